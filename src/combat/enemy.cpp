@@ -1,0 +1,3 @@
+#include "combat/enemy.h"
+
+EnemyPool enemies;

@@ -1,0 +1,34 @@
+// Input scripts: which keys and pad buttons are held from which frame on. Read by --input,
+// written by --record, so that a recorded session replays exactly.
+//
+//   # comment
+//   30 z right        from frame 30 Z and cursor right are held
+//   45 pad1 pad-up    from frame 45 only the first pad button and pad up
+//   60                from frame 60 nothing
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct InputScriptLine {
+  int frame = 0;
+  std::vector<int> keyCodes;  // DirectInput key codes held from this frame on
+  int padBits = 0;            // pad state word held from this frame on
+};
+
+struct InputScript {
+  std::vector<InputScriptLine> lines;  // frames strictly increasing
+};
+
+// Parses a whole script. On failure returns false and sets error to "line N: what is wrong".
+bool ParseInputScript(std::string_view text, InputScript& script, std::string& error);
+
+// The line in force at the given frame, or nullptr before the first line.
+const InputScriptLine* InputScriptLineAt(const InputScript& script, int frame);
+
+// One script line for the given state, with tokens in a fixed order ("120 z right pad1").
+std::string FormatInputScriptLine(int frame, const std::vector<int>& keyCodes, int padBits);
+
+// The key codes that scripts can name, in the order FormatInputScriptLine writes them.
+const std::vector<int>& ScriptableKeyCodes();

@@ -1,0 +1,42 @@
+// Shared between the platform's own files: the window core (window.cpp, images.cpp, input.cpp,
+// frames.cpp) and the services (text.cpp, sound.cpp, archive.cpp). Never included by game code.
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+// --- Provided by the core ---------------------------------------------------------------------
+
+// The renderer every draw goes through; nullptr before InitPlatform or after ShutdownPlatform.
+SDL_Renderer* PlatformRenderer();
+bool PlatformHeadless();
+// True when draw calls must do no pixel work (--no-draw).
+bool PlatformNoDraw();
+// Applies the current blend mode and strength to a texture about to be drawn.
+void ApplyBlendMode(SDL_Texture* texture);
+// Prints one line on stderr (a problem the player should know about), unless logging is off for tests.
+void PlatformWarning(const std::string& message);
+
+// --- Provided by archive.cpp ------------------------------------------------------------------
+
+void ConfigureArchives(bool useArchives, const std::string& extension, const std::string& keyFromGame);
+// Reads a data file by its game path ("Data01/SKWD_Bullet.bmp"). A folder "Data01" wins over an
+// archive "Data01.dat" beside it. False when the file cannot be read; the archive's problem is
+// reported once on stderr, naming the archive and never the key.
+bool ReadDataFile(const std::string& path, std::vector<unsigned char>& bytes);
+void CloseArchives();
+
+// --- Provided by text.cpp ---------------------------------------------------------------------
+
+void InitText();
+void ShutdownText();
+
+// --- Provided by sound.cpp --------------------------------------------------------------------
+
+// Opens the audio device (none when headless); without a device every sound call is silent.
+void InitSound(bool headless);
+void ShutdownSound();
+// Pauses or resumes every voice (the window lost or regained focus).
+void PauseAllSound(bool paused);

@@ -1,0 +1,3 @@
+#include "player/heroine_table.h"
+
+HeroineRow heroineTable[kHeroineCount + 1];
