@@ -1,0 +1,35 @@
+// The heroine's shots in flight: straight lines at their own speed, gone once well off screen.
+// Hits on enemies and walls are settled by the collision pass.
+#pragma once
+
+#include "app/pools.h"
+
+constexpr int kPlayerShotCapacity = kPoolCapacity[PoolKind::PlayerShot];
+
+struct PlayerShot {
+  double x[kPlayerShotCapacity];  // centre, world pixels
+  double y[kPlayerShotCapacity];
+  double speed[kPlayerShotCapacity];
+  int moveAngle[kPlayerShotCapacity];  // degrees, 0 = right, 90 = down
+  int drawAngle[kPlayerShotCapacity];
+  int damage[kPlayerShotCapacity];
+  int imageSlot[kPlayerShotCapacity];
+  int drawHalfWidth[kPlayerShotCapacity];
+  int drawHalfHeight[kPlayerShotCapacity];
+  double hitHalfWidth[kPlayerShotCapacity];
+  double hitHalfHeight[kPlayerShotCapacity];
+  double cullHalfWidth[kPlayerShotCapacity];
+  double cullHalfHeight[kPlayerShotCapacity];
+};
+
+extern PlayerShot playerShots;
+
+// The pool's active flags (kPlayerShotCapacity ints).
+inline int* PlayerShotActive() { return PoolActive(PoolKind::PlayerShot); }
+
+// One shot in the lowest free slot; with the pool full the shot is dropped.
+void SpawnPlayerShot(double x, double y, int imageSlot, int damage, double speed, int moveAngle, int drawAngle,
+                     int spriteSize, double hitHalfSize);
+
+// Flies every shot one step and removes those that have left the area around the camera.
+void MovePlayerShots();
