@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <map>
 
+#include "app/in_stage_menus.h"
 #include "app/pools.h"
 #include "app/run_state.h"
 #include "app/screen.h"
@@ -130,6 +131,12 @@ void AppendTraceFields(std::string& out, int frame) {
     pools.Int("enemyBullets", poolCounters[PoolKind::EnemyBullet].activeCount);
     pools.Int("effects", poolCounters[PoolKind::Effect].activeCount);
     pools.Int("walls", poolCounters[PoolKind::Wall].activeCount);
+  }
+  if (run.pauseOpen == 1 || run.continueOpen == 1) {
+    JsonObject menu(line.Key("menu"));
+    menu.Int("depth", menuStack.menuDepth);
+    menu.Int("id", CurrentMenuId());
+    menu.Int("row", CurrentMenuRow());
   }
   AppendEnemyTypes(line.Key("enemyTypes"));
   line.Int("currentMusic", 0);

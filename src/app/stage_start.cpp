@@ -1,0 +1,56 @@
+#include "app/stage_start.h"
+
+#include "app/in_stage_menus.h"
+#include "app/run_state.h"
+#include "assets/sound_table.h"
+#include "combat/stage_layout.h"
+#include "player/roster.h"
+#include "world/walls.h"
+
+namespace {
+
+struct StageMusicRow {
+  int firstStage;
+  int lastStage;
+  int music;
+};
+
+// Neighbouring stages share a track, so it plays on across them without restarting.
+constexpr StageMusicRow kStageMusic[] = {
+    // stages  music
+    {1, 2, 6},
+    {3, 4, 1},
+    {5, 7, 4},
+};
+
+constexpr int kActiveRangeX = 400;
+constexpr int kActiveRangeY = 500;
+
+}  // namespace
+
+int StageMusic(int stage) {
+  for (const StageMusicRow& row : kStageMusic) {
+    if (stage >= row.firstStage && stage <= row.lastStage) return row.music;
+  }
+  return 0;
+}
+
+void StartStage() {
+  FillHeroineTable();
+  run.stageEnded = 0;
+  run.stageClock = 0;
+  ResetMenuState();
+  run.partyOrder[0] = 1;
+  run.partyOrder[1] = 2;
+  run.partyOrder[2] = 3;
+  run.leaderSlot = 1;
+  ResetRun(ResetMode::ClearPools);
+  run.experienceAtStageStart = run.experience;
+  run.activeRangeX = kActiveRangeX;
+  run.activeRangeY = kActiveRangeY;
+  LoadStageLayout(run.stage);
+  BuildWalls();
+  // Stage 1's opening story scene belongs here, before the first frame.
+  const int music = StageMusic(run.stage);
+  if (music != 0) PlayMusic(music);
+}

@@ -1,0 +1,178 @@
+// The pause menu, the order change, the end-game question and the continue prompt.
+#include <array>
+
+#include "stage_fixture.h"
+
+namespace {
+
+using Order = std::array<int, 3>;
+Order PartyOrder() { return {run.partyOrder[0], run.partyOrder[1], run.partyOrder[2]}; }
+Order NewOrder() { return {newOrder[0], newOrder[1], newOrder[2]}; }
+
+class MenuTest : public StageTest {
+ protected:
+  void OpenOrderMenu() {
+    Frame({Button::Pause});
+    Frame();
+    Press(Button::Fire);
+    ASSERT_EQ(CurrentMenuId(), MenuId::OrderMenu);
+  }
+  // Moves the cursor to a row from wherever it is, going down.
+  void CursorTo(int row) {
+    for (int press = 0; press < 8 && CurrentMenuRow() != row; ++press) Press(Button::Down);
+    ASSERT_EQ(CurrentMenuRow(), row);
+  }
+  void Pick(int heroine) {
+    CursorTo(heroine);
+    Press(Button::Fire);
+  }
+};
+
+TEST_F(MenuTest, NewOrderAppliesWithTheLeaderSlotKept) {
+  Frame({Button::Switch});  // leader slot 2
+  Frame();
+  OpenOrderMenu();
+  EXPECT_EQ(menuStack.menuDepth, 2);
+  EXPECT_EQ(pickCount, 1);
+  Pick(6);
+  Pick(2);
+  Pick(5);
+  EXPECT_EQ(NewOrder(), (Order{6, 2, 5}));
+  EXPECT_EQ(pickCount, 4);
+  EXPECT_EQ(PartyOrder(), (Order{1, 2, 3})) << "not applied before \"CHOICE OK!!\"";
+  Press(Button::Fire);
+  EXPECT_EQ(PartyOrder(), (Order{6, 2, 5}));
+  EXPECT_EQ(run.leaderSlot, 2);
+  EXPECT_EQ(ActiveHeroine(), 2);
+  EXPECT_EQ(CurrentMenuId(), MenuId::PauseMenu);
+  EXPECT_EQ(CurrentMenuRow(), 1);
+  EXPECT_EQ(run.pauseOpen, 1);
+}
+
+TEST_F(MenuTest, KnockedOutOrAlreadyPickedHeroinesCannotBePicked) {
+  heroineTable[4].hitPoints = 0;
+  OpenOrderMenu();
+  Pick(4);
+  EXPECT_EQ(pickCount, 1);
+  Pick(7);
+  Press(Button::Fire);  // Pipa again
+  EXPECT_EQ(pickCount, 2);
+  EXPECT_EQ(NewOrder(), (Order{7, 0, 0}));
+}
+
+TEST_F(MenuTest, CursorWrapsOverAllEightRows) {
+  OpenOrderMenu();
+  Press(Button::Up);
+  EXPECT_EQ(CurrentMenuRow(), 8);
+  Press(Button::Down);
+  EXPECT_EQ(CurrentMenuRow(), 1);
+  for (int press = 0; press < 7; ++press) Press(Button::Down);
+  EXPECT_EQ(CurrentMenuRow(), 8);
+}
+
+TEST_F(MenuTest, TwoRowMenusWrap) {
+  Frame({Button::Pause});
+  Frame();
+  Press(Button::Up);
+  EXPECT_EQ(CurrentMenuRow(), 2);
+  Press(Button::Down);
+  EXPECT_EQ(CurrentMenuRow(), 1);
+}
+
+TEST_F(MenuTest, BackTakesPicksBackOneByOneThenLeaves) {
+  for (const int heroine : {1, 3, 4, 5, 6, 8}) heroineTable[heroine].hitPoints = 0;
+  run.leaderSlot = 2;  // Brisa leads, so no knock-out is pending
+  OpenOrderMenu();
+  Pick(2);
+  Pick(7);
+  Pick(1);  // refused: the order cannot be completed
+  EXPECT_EQ(pickCount, 3);
+  Press(Button::Lock);
+  EXPECT_EQ(NewOrder(), (Order{2, 0, 0}));
+  Press(Button::Lock);
+  EXPECT_EQ(NewOrder(), (Order{0, 0, 0}));
+  EXPECT_EQ(CurrentMenuId(), MenuId::OrderMenu);
+  Press(Button::Lock);
+  EXPECT_EQ(CurrentMenuId(), MenuId::PauseMenu);
+  EXPECT_EQ(run.pauseOpen, 1);
+  Press(Button::Lock);
+  EXPECT_EQ(run.pauseOpen, 0);
+  EXPECT_EQ(PartyOrder(), (Order{1, 2, 3}));
+}
+
+TEST_F(MenuTest, BackHeldOnFromASubMenuClosesThePauseMenuTooBecauseItNeedsNoNewPress) {
+  OpenOrderMenu();
+  Frame({Button::Lock});
+  EXPECT_EQ(CurrentMenuId(), MenuId::PauseMenu);
+  EXPECT_EQ(run.pauseOpen, 1);
+  Frame({Button::Lock});
+  EXPECT_EQ(run.pauseOpen, 0);
+}
+
+TEST_F(MenuTest, PauseClosesFromTheOrderMenuWithoutApplyingAndReopensAtTheTop) {
+  OpenOrderMenu();
+  Pick(4);
+  Pick(5);
+  Pick(6);
+  Press(Button::Pause);
+  EXPECT_EQ(run.pauseOpen, 0);
+  EXPECT_EQ(PartyOrder(), (Order{1, 2, 3}));
+  Press(Button::Pause);
+  EXPECT_EQ(run.pauseOpen, 1);
+  EXPECT_EQ(menuStack.menuDepth, 1);
+  EXPECT_EQ(CurrentMenuId(), MenuId::PauseMenu);
+  EXPECT_EQ(CurrentMenuRow(), 1);
+}
+
+TEST_F(MenuTest, EndGameQuestion) {
+  Frame({Button::Pause});
+  Frame();
+  Press(Button::Down);
+  Press(Button::Fire);
+  ASSERT_EQ(CurrentMenuId(), MenuId::EndGameMenu);
+  EXPECT_EQ(CurrentMenuRow(), 1);
+  Press(Button::Down);
+  Press(Button::Fire);  // "NO"
+  EXPECT_EQ(CurrentMenuId(), MenuId::PauseMenu);
+  EXPECT_EQ(CurrentMenuRow(), 2) << "the pause menu's cursor stays on \"EXIT GAME\"";
+  Press(Button::Fire);
+  Press(Button::Lock);  // back from the question
+  EXPECT_EQ(CurrentMenuId(), MenuId::PauseMenu);
+  Press(Button::Fire);
+  Press(Button::Fire);  // "YES"
+  EXPECT_EQ(run.stageEnded, 1);
+  EXPECT_EQ(run.scene, SceneId::Title);
+}
+
+TEST_F(MenuTest, ContinueYesRestartsTheStageAsItBegan) {
+  run.experience = 4200;
+  run.experienceAtStageStart = 1200;
+  run.stageClock = 3000;
+  for (int heroine = 1; heroine <= kHeroineCount; ++heroine) heroineTable[heroine].hitPoints = 0;
+  run.partyOrder[0] = 7;
+  run.leaderSlot = 3;
+  OpenContinuePrompt();
+  Frame({Button::Fire});  // still held from play: armed, so it does not answer
+  EXPECT_EQ(run.continueOpen, 1);
+  Frame();
+  Press(Button::Fire);
+  EXPECT_EQ(run.continueOpen, 0);
+  EXPECT_EQ(run.stageEnded, 0);
+  EXPECT_EQ(PartyOrder(), (Order{1, 2, 3}));
+  EXPECT_EQ(run.leaderSlot, 1);
+  EXPECT_EQ(run.stageClock, 1) << "restarted at 0, then one frame played";
+  EXPECT_EQ(run.experience, 1200);
+  for (int heroine = 1; heroine <= kHeroineCount; ++heroine) EXPECT_EQ(heroineTable[heroine].hitPoints, 100);
+}
+
+TEST_F(MenuTest, ContinueNoGoesToTheTitle) {
+  OpenContinuePrompt();
+  Frame();
+  Press(Button::Down);
+  EXPECT_EQ(CurrentMenuRow(), 2);
+  Press(Button::Fire);
+  EXPECT_EQ(run.stageEnded, 1);
+  EXPECT_EQ(run.scene, SceneId::Title);
+}
+
+}  // namespace

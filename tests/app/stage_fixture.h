@@ -1,0 +1,62 @@
+// A stage in play, ready for frames driven by held buttons instead of a window.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+#include "app/in_stage_menus.h"
+#include "app/pools.h"
+#include "app/run_state.h"
+#include "app/stage_scene.h"
+#include "input/input_state.h"
+#include "player/heroine_table.h"
+#include "player/party_order.h"
+#include "player/player.h"
+#include "player/roster.h"
+
+class StageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetInput();
+    ResetRun(ResetMode::NewGame);
+    FillHeroineTable();
+    run.stage = 1;
+    run.scene = SceneId::Stage;
+    run.stageEnded = 0;
+    run.stageClock = 0;
+    run.cycle300 = 0;
+    run.knockoutDelay = 0;
+    run.fireCooldown = 0;
+    run.facingLock = 0;
+    run.experience = 0;
+    run.experienceAtStageStart = 0;
+    run.partyOrder[0] = 1;
+    run.partyOrder[1] = 2;
+    run.partyOrder[2] = 3;
+    run.leaderSlot = 1;
+    player.facing = 0;
+    ResetMenuState();
+    pickCount = 1;
+    for (int& entry : newOrder) entry = 0;
+  }
+
+  // Exactly these buttons are held.
+  static void Hold(std::initializer_list<int> buttons) {
+    for (int& held : input.held) held = 0;
+    for (const int button : buttons) input.held[button] = 1;
+  }
+
+  // One stage frame after the drawing: advance, then the input of the held buttons.
+  static void Frame(std::initializer_list<int> buttons = {}) {
+    AdvanceStageFrame();
+    Hold(buttons);
+    HandleStageInput();
+  }
+
+  // A press in one frame and its release in the next.
+  static void Press(int button) {
+    Frame({button});
+    Frame();
+  }
+};
