@@ -98,6 +98,10 @@ double DrawLettering(cairo_t* cr, const std::string& text, double centreX, doubl
   cairo_set_font_size(cr, style.size);
   cairo_text_extents_t extents;
   cairo_text_extents(cr, text.c_str(), &extents);
+  if (style.maxWidth > 0 && extents.width > style.maxWidth) {
+    cairo_set_font_size(cr, style.size * style.maxWidth / extents.width);
+    cairo_text_extents(cr, text.c_str(), &extents);
+  }
   const double x = centreX - extents.width / 2 - extents.x_bearing;
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   if (style.shadowOffset > 0) {

@@ -53,6 +53,7 @@ struct Lettering {
   Colour outline = Hex(0x301000);
   double outlineWidth = 4;
   double shadowOffset = 3;
+  double maxWidth = 0;  // when above 0, the size shrinks until the text fits
 };
 double DrawLettering(cairo_t* cr, const std::string& text, double centreX, double baselineY,
                      const Lettering& style);

@@ -236,12 +236,15 @@ void Head(cairo_t* cr, const HeroineStyle& s, double hx, double hy, const Pose& 
     cairo_close_path(cr);
     FillAndOutline(cr, hair, 0.8);
   } else {
-    // From behind: a parting line and shading.
-    cairo_move_to(cr, hx, hy - 11);
-    cairo_line_to(cr, hx, hy - 3);
+    // From behind: strands falling from the crown, and a darker nape.
+    for (int i = -2; i <= 2; ++i) {
+      cairo_move_to(cr, hx + i * 1.5, hy - 10);
+      cairo_curve_to(cr, hx + i * 4, hy - 6, hx + i * 5.5, hy, hx + i * 5, hy + 8);
+    }
     SetColour(cr, Darker(hair, 0.3));
-    cairo_set_line_width(cr, 1);
+    cairo_set_line_width(cr, 0.9);
     cairo_stroke(cr);
+    FillEllipse(cr, hx, hy + 8, 7, 2.5, Darker(hair, 0.25), 0.8);
   }
   FillEllipse(cr, hx - 4 - fx * 2, hy - 8, 4, 1.6, Lighter(hair, 0.45), 0.8);
   // Headwear and clips.
@@ -490,7 +493,8 @@ void Figure(cairo_t* cr, const HeroineStyle& s, int direction, int frame) {
   const bool facingAway = p.facingY < -0.3;
   // The gun is held at her right side: screen right facing the viewer, toward the viewer in
   // profile, screen right again from behind.
-  const double gripX = 32 + (facingAway ? 7 : 5 + 4 * p.facingY) + p.facingX * 6;
+  // From behind, the gun is held out to the side so its barrels show beside her.
+  const double gripX = facingAway ? (p.facingX < -0.3 ? 25 : 45) : 32 + 5 + 4 * p.facingY + p.facingX * 6;
   const double gripY = 42 + b + (facingAway ? -2 : 0);
 
   FillEllipse(cr, 32, 61, 13, 3.8, Hex(0x000000), 0.3);
@@ -504,8 +508,11 @@ void Figure(cairo_t* cr, const HeroineStyle& s, int direction, int frame) {
   Torso(cr, s, p, b);
   if (facingAway) {
     Arms(cr, s, p, b, gripX, gripY);
-    HairBehind(cr, s, headX, headY, p);
+    // A ponytail or braid hangs over the back of the head; other cuts sit under the crown.
+    const bool tailOnTop = s.hair == Hair::Ponytail || s.hair == Hair::Braid;
+    if (!tailOnTop) HairBehind(cr, s, headX, headY, p);
     Head(cr, s, headX, headY, p);
+    if (tailOnTop) HairBehind(cr, s, headX, headY, p);
   } else {
     Head(cr, s, headX, headY, p);
     Gun(cr, s, gripX, gripY, p);
@@ -531,13 +538,13 @@ void Portrait(cairo_t* cr, const HeroineStyle& s, double size) {
   // Shoulders and collar, then the head at three times the sprite's size.
   const Pose front{0, 1, 0, 0};
   cairo_save(cr);
-  cairo_translate(cr, 40 - 32 * 2.6, 76 - 40 * 2.6);
+  cairo_translate(cr, 40 - 32 * 2.6, 62 - 33 * 2.6);
   cairo_scale(cr, 2.6, 2.6);
   Torso(cr, s, front, 0);
   cairo_restore(cr);
   cairo_save(cr);
-  cairo_translate(cr, 40, 40);
-  cairo_scale(cr, 2.6, 2.6);
+  cairo_translate(cr, 40, 45);
+  cairo_scale(cr, 2.35, 2.35);
   cairo_translate(cr, -32, -21);
   HairBehind(cr, s, 32, 21, front);
   Head(cr, s, 32, 21, front);

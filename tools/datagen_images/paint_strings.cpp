@@ -40,6 +40,7 @@ void Banner(cairo_t* cr, int slot, const char* text, Colour body, Colour letterB
     style.outline = Hex(0x200808);
     style.outlineWidth = 3.5;
     style.shadowOffset = 3;
+    style.maxWidth = box.width - 44;
     DrawLettering(cr, text, box.width / 2.0, 32 + size * 0.36, style);
   });
 }

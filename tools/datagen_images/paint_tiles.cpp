@@ -1,5 +1,6 @@
 // The two floor tile sheets. Each sheet row is one theme (rows 0..7) or that theme's extras
 // (rows 8..15); the columns hold floors, wall pieces and obstacles in the order the maps use.
+#include <algorithm>
 #include <cmath>
 
 #include "sheets.h"
