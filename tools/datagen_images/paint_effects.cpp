@@ -45,8 +45,8 @@ void BigBlast(cairo_t* cr, int k, int n) {
 
 // Frame k of the hit spark: rays that lengthen and thin out.
 void HitSpark(cairo_t* cr, int k) {
-  const double length = 10 + k * 6;
-  const double width = 4.5 - k;
+  const double length = 12 + k * 6;
+  const double width = 5.5 - k;
   const Colour colour = Mix(Hex(0xffffff), Hex(0xff6020), k / 3.0);
   for (int i = 0; i < 8; ++i) {
     const double angle = i * M_PI / 4 + (i % 2) * 0.2;
