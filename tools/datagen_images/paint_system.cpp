@@ -7,13 +7,15 @@ namespace {
 
 void Digit(cairo_t* cr, int digit) {
   Lettering style;
-  style.size = 58;
+  style.family = "DejaVu Sans Condensed";
+  style.size = 50;
+  style.maxWidth = 23;
   style.top = Hex(0xffffff);
   style.bottom = Hex(0x80d0ff);
   style.outline = Hex(0x081830);
   style.outlineWidth = 3;
   style.shadowOffset = 2;
-  DrawLettering(cr, std::to_string(digit), 15.5, 55, style);
+  DrawLettering(cr, std::to_string(digit), 15, 52, style);
 }
 
 void DialogueWindow(cairo_t* cr) {

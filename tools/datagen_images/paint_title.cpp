@@ -93,8 +93,6 @@ void PaintTitle(cairo_t* cr) {
       SetColour(cr, Hex(0xffd080), 0.55);
       cairo_fill(cr);
     }
-    Bolt(cr, 64, 120, 2.6, Hex(0xffe040));
-    Bolt(cr, 578, 150, 2.6, Hex(0xffe040));
     Lettering logo;
     logo.family = "RocknRoll One";
     logo.bold = false;
