@@ -642,7 +642,6 @@ void Obstacle(cairo_t* cr, const TileTheme& t, ObstacleKind kind) {
         FillEllipse(cr, 16 + 8 * std::cos(angle), 15 + 7 * std::sin(angle), 7, 6, Hex(0x2e7a30));
       }
       FillEllipse(cr, 16, 15, 9, 8, Hex(0x3e9a3e));
-      Speckles(cr, Hex(0xe04050), t.seed + 2, 0);
       FillEllipse(cr, 12, 11, 2, 2, Hex(0xe05060));
       FillEllipse(cr, 20, 17, 2, 2, Hex(0xe05060));
       FillEllipse(cr, 15, 20, 2, 2, Hex(0xe05060));
