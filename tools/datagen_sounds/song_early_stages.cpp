@@ -84,9 +84,9 @@ const Song kEarlyStagesSong = {
     // melody: a half-width pulse, bold, with a quick vibrato on held notes
     {Waveform::Pulse, 0.5, 0.42, 0.002, 0.18, 0.6, 0.025, 0.18, 6.0, 0.15},
     // harmony: thin pulse stabs that decay
-    {Waveform::Pulse, 0.25, 0.22, 0.002, 0.12, 0.35, 0.02, 0.0, 5.5, 0.2},
+    {Waveform::Pulse, 0.25, 0.3, 0.002, 0.12, 0.35, 0.02, 0.0, 5.5, 0.2},
     // bass: punchy triangle
-    {Waveform::Triangle, 0.5, 0.9, 0.002, 0.08, 0.7, 0.015, 0.0, 5.5, 0.2},
+    {Waveform::Triangle, 0.5, 0.6, 0.002, 0.08, 0.7, 0.015, 0.0, 5.5, 0.2},
     0.6,
     32.0,
     3, 0.25,

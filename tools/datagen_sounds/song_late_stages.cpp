@@ -60,9 +60,9 @@ const Song kLateStagesSong = {
     // melody: a hollow square that swells in and wavers
     {Waveform::Pulse, 0.5, 0.4, 0.04, 0.6, 0.8, 0.06, 0.35, 4.5, 0.3},
     // harmony: a slow, thin shimmer
-    {Waveform::Pulse, 0.125, 0.17, 0.02, 0.8, 0.6, 0.05, 0.0, 5.5, 0.2},
+    {Waveform::Pulse, 0.125, 0.24, 0.02, 0.8, 0.6, 0.05, 0.0, 5.5, 0.2},
     // bass: triangle, long notes
-    {Waveform::Triangle, 0.5, 0.9, 0.005, 0.3, 0.8, 0.03, 0.0, 5.5, 0.2},
+    {Waveform::Triangle, 0.5, 0.55, 0.005, 0.3, 0.8, 0.03, 0.0, 5.5, 0.2},
     0.45,
     12.0,
     3, 0.4,

@@ -82,9 +82,9 @@ const Song kMiddleStagesSong = {
     // melody: a narrow, cutting pulse
     {Waveform::Pulse, 0.25, 0.42, 0.002, 0.2, 0.65, 0.02, 0.25, 6.5, 0.12},
     // harmony: very thin pulse arpeggios
-    {Waveform::Pulse, 0.125, 0.2, 0.002, 0.2, 0.45, 0.015, 0.0, 5.5, 0.2},
+    {Waveform::Pulse, 0.125, 0.28, 0.002, 0.2, 0.45, 0.015, 0.0, 5.5, 0.2},
     // bass: triangle, clipped short so the gallop stays tight
-    {Waveform::Triangle, 0.5, 0.95, 0.002, 0.06, 0.6, 0.012, 0.0, 5.5, 0.2},
+    {Waveform::Triangle, 0.5, 0.62, 0.002, 0.06, 0.6, 0.012, 0.0, 5.5, 0.2},
     0.6,
     36.0,
     3, 0.22,

@@ -58,9 +58,9 @@ const Song kStorySong = {
     // melody: a bright pulse that decays, like a plucked toy
     {Waveform::Pulse, 0.25, 0.45, 0.002, 0.15, 0.45, 0.02, 0.12, 6.0, 0.2},
     // harmony: short, soft blips
-    {Waveform::Pulse, 0.5, 0.14, 0.002, 0.06, 0.15, 0.02, 0.0, 5.5, 0.2},
+    {Waveform::Pulse, 0.5, 0.22, 0.002, 0.06, 0.15, 0.02, 0.0, 5.5, 0.2},
     // bass: bouncy triangle
-    {Waveform::Triangle, 0.5, 0.85, 0.002, 0.1, 0.5, 0.02, 0.0, 5.5, 0.2},
+    {Waveform::Triangle, 0.5, 0.55, 0.002, 0.1, 0.5, 0.02, 0.0, 5.5, 0.2},
     0.42,
     30.0,
     3, 0.2,

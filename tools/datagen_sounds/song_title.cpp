@@ -64,9 +64,9 @@ const Song kTitleSong = {
     // melody: a quarter-width pulse with a little vibrato on long notes
     {Waveform::Pulse, 0.25, 0.50, 0.003, 0.25, 0.65, 0.03, 0.20, 5.5, 0.18},
     // harmony: a thin pulse arpeggio
-    {Waveform::Pulse, 0.125, 0.20, 0.003, 0.30, 0.55, 0.02, 0.0, 5.5, 0.2},
+    {Waveform::Pulse, 0.125, 0.28, 0.003, 0.30, 0.55, 0.02, 0.0, 5.5, 0.2},
     // bass: triangle
-    {Waveform::Triangle, 0.5, 0.85, 0.003, 0.15, 0.85, 0.02, 0.0, 5.5, 0.2},
+    {Waveform::Triangle, 0.5, 0.6, 0.003, 0.15, 0.85, 0.02, 0.0, 5.5, 0.2},
     0.55,
     30.0,
     3, 0.30,
