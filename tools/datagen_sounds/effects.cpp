@@ -47,17 +47,19 @@ SampleBuffer Finish(SampleBuffer samples) {
 }  // namespace
 
 SampleBuffer MakeShotSound() {
-  const double length = 0.11;
+  // The fastest guns fire every third frame (50 ms) and each shot cuts off the one before, so
+  // the sound is nearly over by then: a cut at a loud moment would click.
+  const double length = 0.09;
   SampleBuffer samples(SampleCount(length));
   SteppedNoise noise(0x5107);
   double phase = 0.0;
   for (std::size_t i = 0; i < samples.size(); ++i) {
     const double time = static_cast<double>(i) / kSampleRate;
-    const double frequency = Glide(1500.0, 260.0, time, 0.09);
+    const double frequency = Glide(1500.0, 260.0, time, 0.07);
     const double phaseStep = frequency / kSampleRate;
     phase += phaseStep;
     phase -= std::floor(phase);
-    const double tone = PulseWave(phase, phaseStep, 0.25) * std::exp(-time / 0.035);
+    const double tone = PulseWave(phase, phaseStep, 0.25) * std::exp(-time / 0.022);
     const double crack = noise.Next(Glide(16000.0, 3000.0, time, 0.05)) * std::exp(-time / 0.012);
     samples[i] = 0.8 * tone + 0.6 * crack;
   }

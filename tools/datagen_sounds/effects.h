@@ -4,7 +4,7 @@
 
 #include "synth.h"
 
-// "Shot01": one gatling round. Played many times a second, so it is very short (about 0.1 s).
+// "Shot01": one gatling round. Played up to 20 times a second, so it is very short (0.09 s).
 SampleBuffer MakeShotSound();
 // "Hit01": a round striking an enemy; a dry metallic tick.
 SampleBuffer MakeHitSound();
