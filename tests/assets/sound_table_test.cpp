@@ -93,7 +93,8 @@ TEST_F(SoundTableTest, TriggeringAnEffectThatIsSoundingStartsItAgain) {
 
   PlaySoundEffect(SoundId::Explosion);
   const auto retriggered = std::chrono::steady_clock::now();
-  while (IsSoundPlaying(explosion) == 1 && std::chrono::steady_clock::now() - retriggered < std::chrono::seconds(5))
+  const auto giveUp = retriggered + std::chrono::seconds(5);
+  while (IsSoundPlaying(explosion) == 1 && std::chrono::steady_clock::now() < giveUp)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   const auto soundedFor = std::chrono::steady_clock::now() - retriggered;
 

@@ -11,8 +11,8 @@
 //                   "-"                 silence
 //   harmony:        a note as above, or a chord played as a fast arpeggio: root, ':' and kind,
 //                   "A3:m" minor, "C4:M" major, "G3:7" dominant seventh, "F3:M7" major seventh,
-//                   "D3:m7" minor seventh, "D3:mM7" minor with a major seventh, "B2:d" diminished, "E3:+" augmented, "D4:s" suspended
-//                   fourth, "C4:5" bare fifth
+//                   "D3:m7" minor seventh, "D3:mM7" minor with a major seventh, "B2:d" diminished,
+//                   "E3:+" augmented, "D4:s" suspended fourth, "C4:5" bare fifth
 //   drums:          letters, several per step allowed: K kick, S snare, H closed hat, O open hat,
 //                   C crash, T tom; "." or "-" nothing
 #pragma once
