@@ -8,6 +8,7 @@
 #include "app/pools.h"
 #include "app/run_state.h"
 #include "app/screen.h"
+#include "assets/sound_table.h"
 #include "combat/enemy.h"
 #include "input/input_state.h"
 #include "platform/run_options.h"
@@ -132,7 +133,7 @@ void AppendTraceFields(std::string& out, int frame) {
     pools.Int("walls", poolCounters[PoolKind::Wall].activeCount);
   }
   AppendEnemyTypes(line.Key("enemyTypes"));
-  line.Int("currentMusic", 0);
+  line.Int("currentMusic", currentMusic);
   {
     JsonObject buttons(line.Key("padButton"));
     buttons.Int("fire", input.padButton[Button::Fire]);
