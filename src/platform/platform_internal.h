@@ -30,8 +30,14 @@ void CloseArchives();
 
 // --- Provided by text.cpp ---------------------------------------------------------------------
 
+// ShutdownText destroys the cached text textures, so it runs while the renderer still exists.
 void InitText();
 void ShutdownText();
+// For tests: strings rendered (cache misses) and font files opened since InitText, and the font
+// file a face name (CP932 bytes) resolves to.
+int TextRenderCountForTests();
+int FontOpenCountForTests();
+std::string FontFileForFaceForTests(const char* face);
 
 // --- Provided by sound.cpp --------------------------------------------------------------------
 
