@@ -1,0 +1,20 @@
+#include "app/frame.h"
+
+#include "app/run_state.h"
+#include "platform/platform.h"
+
+int offscreenTarget = 0;
+
+bool FrameLoopMayContinue() { return PumpMessages() == 0 && run.quitRequested == 0; }
+
+void BeginFrame() {
+  SelectRenderTarget(offscreenTarget);
+  ClearRenderTarget();
+}
+
+void ShowFrame() {
+  SelectRenderTarget(-2);
+  DrawImageStretched(0, 0, 640, 480, offscreenTarget, 0);
+  PresentFrame();
+  PumpMessages();
+}

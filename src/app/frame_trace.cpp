@@ -1,0 +1,168 @@
+#include "app/frame_trace.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+#include "app/pools.h"
+#include "app/run_state.h"
+#include "app/screen.h"
+#include "combat/enemy.h"
+#include "input/input_state.h"
+#include "platform/run_options.h"
+#include "player/heroine_table.h"
+#include "player/player.h"
+
+namespace {
+
+std::FILE* traceFile = nullptr;
+
+// Shortest text that reads back as exactly the same double.
+void AppendDouble(std::string& out, double value) {
+  if (!std::isfinite(value)) {
+    out += "null";
+    return;
+  }
+  char buffer[64];
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  out.append(buffer, error == std::errc() ? end : buffer);
+}
+
+void AppendInt(std::string& out, int value) { out += std::to_string(value); }
+
+class JsonObject {
+ public:
+  explicit JsonObject(std::string& out) : out_(out) { out_ += '{'; }
+  ~JsonObject() { out_ += '}'; }
+  JsonObject(const JsonObject&) = delete;
+  JsonObject& operator=(const JsonObject&) = delete;
+
+  std::string& Key(const char* name) {
+    if (!first_) out_ += ',';
+    first_ = false;
+    out_ += '"';
+    out_ += name;
+    out_ += "\":";
+    return out_;
+  }
+  void Int(const char* name, int value) { AppendInt(Key(name), value); }
+  void Double(const char* name, double value) { AppendDouble(Key(name), value); }
+  void String(const char* name, const char* value) {
+    Key(name) += '"';
+    out_ += value;
+    out_ += '"';
+  }
+  void IntArray(const char* name, const int* values, int count) {
+    Key(name) += '[';
+    for (int index = 0; index < count; ++index) {
+      if (index > 0) out_ += ',';
+      AppendInt(out_, values[index]);
+    }
+    out_ += ']';
+  }
+
+ private:
+  std::string& out_;
+  bool first_ = true;
+};
+
+void AppendEnemyTypes(std::string& out) {
+  std::map<int, int> counts;
+  const int* active = EnemyActive();
+  for (int slot = 0; slot <= poolCounters[PoolKind::Enemy].highestUsed && slot < kEnemyCapacity; ++slot) {
+    if (active[slot] == 1) counts[enemies.type[slot]] += 1;
+  }
+  JsonObject types(out);
+  for (const auto& [type, count] : counts) {
+    const std::string key = std::to_string(type);
+    types.Int(key.c_str(), count);
+  }
+}
+
+void WriteTraceLine() {
+  if (traceFile == nullptr) return;
+  const std::string line = FormatTraceLine(PresentedFrameCount());
+  std::fputs(line.c_str(), traceFile);
+  std::fputc('\n', traceFile);
+}
+
+}  // namespace
+
+namespace {
+
+void AppendTraceFields(std::string& out, int frame) {
+  JsonObject line(out);
+  line.Int("frame", frame);
+  line.String("screen", ScreenName(currentScreen));
+  line.Int("scene", run.scene);
+  line.Int("stage", run.stage);
+  line.Int("difficulty", run.difficulty);
+  line.Int("stageClock", run.stageClock);
+  line.Int("clearCountdown", run.clearCountdown);
+  line.Int("pauseOpen", run.pauseOpen);
+  line.Int("continueOpen", run.continueOpen);
+  line.Int("knockoutDelay", run.knockoutDelay);
+  line.Int("experience", run.experience);
+  line.Int("specialGauge", run.specialGauge);
+  line.Int("fireCooldown", run.fireCooldown);
+  line.IntArray("partyOrder", run.partyOrder, 3);
+  line.Int("leaderSlot", run.leaderSlot);
+  int hitPoints[kHeroineCount];
+  for (int heroine = 1; heroine <= kHeroineCount; ++heroine) hitPoints[heroine - 1] = heroineTable[heroine].hitPoints;
+  line.IntArray("hitPoints", hitPoints, kHeroineCount);
+  {
+    JsonObject body(line.Key("player"));
+    body.Double("x", player.x);
+    body.Double("y", player.y);
+    body.Int("facing", player.facing);
+    body.Int("walkCounter", player.walkCounter);
+  }
+  {
+    JsonObject camera(line.Key("camera"));
+    camera.Double("x", run.cameraX);
+    camera.Double("y", run.cameraY);
+  }
+  {
+    JsonObject pools(line.Key("pools"));
+    pools.Int("playerShots", poolCounters[PoolKind::PlayerShot].activeCount);
+    pools.Int("enemies", poolCounters[PoolKind::Enemy].activeCount);
+    pools.Int("enemyBullets", poolCounters[PoolKind::EnemyBullet].activeCount);
+    pools.Int("effects", poolCounters[PoolKind::Effect].activeCount);
+    pools.Int("walls", poolCounters[PoolKind::Wall].activeCount);
+  }
+  AppendEnemyTypes(line.Key("enemyTypes"));
+  line.Int("currentMusic", 0);
+  {
+    JsonObject buttons(line.Key("padButton"));
+    buttons.Int("fire", input.padButton[Button::Fire]);
+    buttons.Int("lock", input.padButton[Button::Lock]);
+    buttons.Int("special", input.padButton[Button::Special]);
+    buttons.Int("switch", input.padButton[Button::Switch]);
+    buttons.Int("spare", input.padButton[Button::Spare]);
+    buttons.Int("pause", input.padButton[Button::Pause]);
+  }
+}
+
+}  // namespace
+
+std::string FormatTraceLine(int frame) {
+  std::string out;
+  out.reserve(768);
+  AppendTraceFields(out, frame);
+  return out;
+}
+
+bool OpenFrameTrace(const std::string& path) {
+  CloseFrameTrace();
+  traceFile = std::fopen(path.c_str(), "w");
+  if (traceFile == nullptr) return false;
+  SetInputSampledHook(WriteTraceLine);
+  return true;
+}
+
+void CloseFrameTrace() {
+  if (traceFile != nullptr) std::fclose(traceFile);
+  traceFile = nullptr;
+  SetInputSampledHook(nullptr);
+}

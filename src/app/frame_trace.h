@@ -1,0 +1,12 @@
+// The frame trace: one JSON object per line, one line per frame, written when that frame's input
+// is sampled. Tests and acceptance checks read it to follow the game frame by frame.
+#pragma once
+
+#include <string>
+
+// Opens the trace file and hooks it to the input sampling. False when the file cannot be written.
+bool OpenFrameTrace(const std::string& path);
+void CloseFrameTrace();
+
+// The line for the current frame, without the newline.
+std::string FormatTraceLine(int frame);

@@ -1,0 +1,127 @@
+#include "app/game.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/command_line.h"
+#include "app/data_folder.h"
+#include "app/frame.h"
+#include "app/frame_trace.h"
+#include "app/run_state.h"
+#include "app/scene_machine.h"
+#include "assets/image_table.h"
+#include "input/input_state.h"
+#include "platform/platform.h"
+#include "platform/run_options.h"
+
+namespace {
+
+bool hasSeedOverride = false;
+unsigned int seedOverride = 0;
+int practiceStage = 0;
+int practiceDifficulty = 0;
+
+bool ReadWholeFile(const std::string& path, std::string& text) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return false;
+  std::ostringstream contents;
+  contents << file.rdbuf();
+  text = contents.str();
+  return static_cast<bool>(file) || file.eof();
+}
+
+}  // namespace
+
+int RunGame() {
+  SetWindowTitle("Fulgorama Ver1.0");
+  SetWindowed(1);
+  SetPlatformLogEnabled(0);
+  SetUseArchives(1);
+  SetArchiveExtension("dat");
+  SetArchiveKey("");  // the build's archive key; the platform reads it from the settings
+  SetWindowIcon(101);
+  if (InitPlatform() == -1) return -1;
+  SetNearestSampling(0);
+  offscreenTarget = CreateRenderTarget(640, 480, 0);
+  SetColorKey(0, 255, 0);
+  LoadImages();
+  SetFontStyle(2);
+  run.scene = SceneId::Title;
+  ResetInput();
+  std::srand(hasSeedOverride ? seedOverride : static_cast<unsigned int>(std::time(nullptr)));
+  ResetRun(ResetMode::NewGame);
+  if (practiceStage != 0) {
+    run.difficulty = practiceDifficulty;
+    ResetRun(ResetMode::NewGame);
+    run.stage = practiceStage;
+    run.scene = SceneId::Stage;
+  }
+  RunSceneMachine();
+  ShutdownPlatform();
+  return 0;
+}
+
+int RunFulgorama(int argc, char** argv) {
+  GameOptions options;
+  std::string error;
+  if (!ParseCommandLine(argc, argv, options, error)) {
+    std::fprintf(stderr, "fulgorama: %s\n", error.c_str());
+    return 2;
+  }
+  if (options.showHelp) {
+    std::fputs(UsageText(), stdout);
+    return 0;
+  }
+  if (options.showVersion) {
+    std::puts("Fulgorama 1.0");
+    return 0;
+  }
+
+  PlatformRunOptions runOptions;
+  runOptions.headless = options.headless;
+  runOptions.noDraw = options.noDraw;
+  runOptions.maxFrames = options.maxFrames;
+  runOptions.recordPath = options.recordPath;
+  runOptions.screenshots = options.screenshots;
+  if (!options.inputPath.empty()) {
+    std::string text;
+    if (!ReadWholeFile(options.inputPath, text)) {
+      std::fprintf(stderr, "fulgorama: cannot read the input script %s\n", options.inputPath.c_str());
+      return 2;
+    }
+    if (!ParseInputScript(text, runOptions.inputScript, error)) {
+      std::fprintf(stderr, "fulgorama: %s: %s\n", options.inputPath.c_str(), error.c_str());
+      return 2;
+    }
+    runOptions.useInputScript = true;
+  }
+
+  std::string dataFolder = options.dataFolder.empty() ? FindDataFolder() : options.dataFolder;
+  if (dataFolder.empty()) {
+    std::fprintf(stderr, "fulgorama: no data folder found beside the program or installed; "
+                         "running without pictures and sounds (see --data)\n");
+  } else if (chdir(dataFolder.c_str()) != 0) {
+    std::fprintf(stderr, "fulgorama: cannot use the data folder %s\n", dataFolder.c_str());
+    return 2;
+  }
+
+  if (!options.tracePath.empty() && !OpenFrameTrace(options.tracePath)) {
+    std::fprintf(stderr, "fulgorama: cannot write the trace %s\n", options.tracePath.c_str());
+    return 2;
+  }
+  ConfigurePlatformRun(runOptions);
+  hasSeedOverride = options.hasSeed;
+  seedOverride = options.seed;
+  practiceStage = options.practiceStage;
+  practiceDifficulty = options.practiceDifficulty;
+
+  const int result = RunGame();
+  CloseFrameTrace();
+  return result == 0 ? 0 : 1;
+}

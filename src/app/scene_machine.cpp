@@ -1,0 +1,35 @@
+#include "app/scene_machine.h"
+
+#include "app/run_state.h"
+#include "platform/platform.h"
+
+void DispatchScene() {
+  switch (run.scene) {
+    case SceneId::Stage:
+      RunStageScene();
+      break;
+    case SceneId::Title:
+      RunTitleScene();
+      break;
+    case SceneId::NextStage:
+      // No frame of its own: the next dispatch already runs the new stage.
+      run.stage += 1;
+      ResetRun(ResetMode::NextStage);
+      run.scene = SceneId::Stage;
+      break;
+    case SceneId::Ending:
+      RunEndingScene();
+      break;
+    default:
+      break;
+  }
+}
+
+void RunSceneMachine() {
+  while (true) {
+    if (PumpMessages() != 0) break;
+    if (run.quitRequested != 0) break;
+    if (run.scene == SceneId::Quit) break;
+    DispatchScene();
+  }
+}

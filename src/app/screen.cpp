@@ -1,0 +1,13 @@
+#include "app/screen.h"
+
+int currentScreen = Screen::Title;
+
+const char* ScreenName(int screen) {
+  switch (screen) {
+    case Screen::Difficulty: return "difficulty";
+    case Screen::KeyConfig: return "keyconfig";
+    case Screen::Stage: return "stage";
+    case Screen::Dialogue: return "dialogue";
+    default: return "title";
+  }
+}

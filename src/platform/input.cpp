@@ -1,0 +1,165 @@
+// Keyboard and first pad. Each presented frame takes one snapshot of both, from the devices or
+// from the input script, so that a whole frame sees one consistent state and a recorded session
+// replays exactly.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/input_script.h"
+#include "platform/key_codes.h"
+#include "platform/platform.h"
+#include "platform/platform_core.h"
+#include "platform/platform_internal.h"
+
+namespace {
+
+constexpr int kKeyCodeLimit = 256;
+constexpr int kStickThreshold = 16384;  // half way: a resting stick never walks
+
+struct FrameInput {
+  bool keys[kKeyCodeLimit] = {};
+  int pad = 0;
+};
+
+FrameInput frameInput;
+SDL_GameController* controller = nullptr;
+std::FILE* recordFile = nullptr;
+std::vector<int> lastRecordedKeys;
+int lastRecordedPad = 0;
+
+void OpenFirstController() {
+  if (controller != nullptr) return;
+  for (int index = 0; index < SDL_NumJoysticks(); ++index) {
+    if (SDL_IsGameController(index)) {
+      controller = SDL_GameControllerOpen(index);
+      if (controller != nullptr) return;
+    }
+  }
+}
+
+void LoadControllerMappings() {
+  // The community mapping file, when the player or the data folder provides one.
+  if (SDL_RWops* file = SDL_RWFromFile("gamecontrollerdb.txt", "rb"); file != nullptr) {
+    SDL_GameControllerAddMappingsFromRW(file, 1);
+  }
+  std::string userFile;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') {
+    userFile = std::string(xdg) + "/fulgorama/gamecontrollerdb.txt";
+  } else if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0') {
+    userFile = std::string(home) + "/.local/share/fulgorama/gamecontrollerdb.txt";
+  }
+  if (!userFile.empty()) {
+    if (SDL_RWops* file = SDL_RWFromFile(userFile.c_str(), "rb"); file != nullptr) {
+      SDL_GameControllerAddMappingsFromRW(file, 1);
+    }
+  }
+}
+
+int ReadControllerBits() {
+  if (controller == nullptr) return 0;
+  int bits = 0;
+  const int stickX = SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTX);
+  const int stickY = SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTY);
+  if (SDL_GameControllerGetButton(controller, SDL_CONTROLLER_BUTTON_DPAD_DOWN) || stickY > kStickThreshold) bits |= 1;
+  if (SDL_GameControllerGetButton(controller, SDL_CONTROLLER_BUTTON_DPAD_LEFT) || stickX < -kStickThreshold) bits |= 2;
+  if (SDL_GameControllerGetButton(controller, SDL_CONTROLLER_BUTTON_DPAD_RIGHT) || stickX > kStickThreshold) bits |= 4;
+  if (SDL_GameControllerGetButton(controller, SDL_CONTROLLER_BUTTON_DPAD_UP) || stickY < -kStickThreshold) bits |= 8;
+  for (int button = 0; button < SDL_CONTROLLER_BUTTON_MAX && button < 27; ++button) {
+    if (SDL_GameControllerGetButton(controller, static_cast<SDL_GameControllerButton>(button))) {
+      bits |= 16 << button;
+    }
+  }
+  return bits;
+}
+
+void ReadDevices(FrameInput& state) {
+  int count = 0;
+  const Uint8* keyboard = SDL_GetKeyboardState(&count);
+  for (int index = 0; index < kKeyCodeTableSize; ++index) {
+    const KeyCodeEntry& entry = kKeyCodeTable[index];
+    state.keys[entry.keyCode] = entry.scancode < count && keyboard[entry.scancode] != 0;
+  }
+  state.pad = ReadControllerBits();
+}
+
+void ReadScript(FrameInput& state) {
+  const InputScriptLine* line = InputScriptLineAt(core.run.inputScript, core.presentedFrames);
+  if (line == nullptr) return;
+  for (int keyCode : line->keyCodes) {
+    if (keyCode >= 0 && keyCode < kKeyCodeLimit) state.keys[keyCode] = true;
+  }
+  state.pad = line->padBits;
+}
+
+void RecordFrame(const FrameInput& state) {
+  if (recordFile == nullptr) return;
+  std::vector<int> keys;
+  for (int keyCode : ScriptableKeyCodes()) {
+    if (state.keys[keyCode]) keys.push_back(keyCode);
+  }
+  const int pad = state.pad & 0xFFFFF;  // directions and the sixteen buttons a script can name
+  // Before the first line nothing is held, so only changes from that need a line.
+  if (keys == lastRecordedKeys && pad == lastRecordedPad) return;
+  const std::string line = FormatInputScriptLine(core.presentedFrames, keys, pad);
+  std::fprintf(recordFile, "%s\n", line.c_str());
+  std::fflush(recordFile);
+  lastRecordedKeys = keys;
+  lastRecordedPad = pad;
+}
+
+}  // namespace
+
+void InitInput() {
+  frameInput = FrameInput{};
+  LoadControllerMappings();
+  OpenFirstController();
+  if (!core.run.recordPath.empty()) {
+    recordFile = std::fopen(core.run.recordPath.c_str(), "w");
+    if (recordFile == nullptr) {
+      PlatformWarning("cannot write the input record " + core.run.recordPath);
+    } else {
+      std::fprintf(recordFile, "# fulgorama input record: frame, then the keys and pad buttons held from it on\n");
+    }
+    lastRecordedKeys.clear();
+    lastRecordedPad = 0;
+  }
+}
+
+void ShutdownInput() {
+  if (controller != nullptr) SDL_GameControllerClose(controller);
+  controller = nullptr;
+  if (recordFile != nullptr) std::fclose(recordFile);
+  recordFile = nullptr;
+}
+
+void HandleControllerEvent(const SDL_Event& event) {
+  if (event.type == SDL_CONTROLLERDEVICEADDED) {
+    OpenFirstController();
+  } else if (event.type == SDL_CONTROLLERDEVICEREMOVED && controller != nullptr) {
+    SDL_Joystick* joystick = SDL_GameControllerGetJoystick(controller);
+    if (joystick != nullptr && SDL_JoystickInstanceID(joystick) == event.cdevice.which) {
+      SDL_GameControllerClose(controller);
+      controller = nullptr;
+      OpenFirstController();
+    }
+  }
+}
+
+void SampleFrameInput() {
+  FrameInput state;
+  if (core.run.useInputScript) {
+    ReadScript(state);
+  } else {
+    ReadDevices(state);
+  }
+  frameInput = state;
+  RecordFrame(frameInput);
+}
+
+int IsKeyDown(int keyCode) {
+  if (keyCode < 0 || keyCode >= kKeyCodeLimit) return 0;
+  return frameInput.keys[keyCode] ? 1 : 0;
+}
+
+int ReadPadState(int) { return frameInput.pad; }

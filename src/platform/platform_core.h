@@ -1,0 +1,70 @@
+// State of the window core shared by window.cpp, images.cpp, frames.cpp and input.cpp.
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/run_options.h"
+
+struct ImageRecord {
+  SDL_Texture* texture = nullptr;  // shared by every cut of one sheet
+  int sourceX = 0;                 // where this image sits in the texture
+  int sourceY = 0;
+  int width = 0;
+  int height = 0;
+  bool ownsTexture = false;
+  bool isRenderTarget = false;
+};
+
+struct PlatformCore {
+  // Settings made before InitPlatform.
+  std::string windowTitle = "Fulgorama";
+  bool windowed = true;
+  int colorKeyRed = -1;  // -1: no colour key
+  int colorKeyGreen = 0;
+  int colorKeyBlue = 0;
+  bool nearestSampling = true;
+  PlatformRunOptions run;
+
+  // Live objects.
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* backBuffer = nullptr;  // the 640 x 480 picture that PresentFrame shows
+  std::vector<ImageRecord> images;    // handle h lives at images[h - 1]
+  int selectedTarget = -2;
+  int blendMode = 0;
+  int blendStrength = 255;
+
+  bool closed = false;
+  int presentedFrames = 0;
+};
+
+extern PlatformCore core;
+
+constexpr int kGameWidth = 640;
+constexpr int kGameHeight = 480;
+
+// The record behind a handle, or nullptr for 0, -1 and unknown handles.
+ImageRecord* FindImage(int handle);
+void DestroyAllImages();
+
+// frames.cpp
+void InitFramePacing();
+// Saves the back buffer as presented (PNG or BMP by extension). False on failure.
+bool SaveBackBuffer(const std::string& path);
+
+// input.cpp
+void InitInput();
+void ShutdownInput();
+// Takes this frame's input snapshot (from the devices or the script) and records it when asked.
+void SampleFrameInput();
+void HandleControllerEvent(const SDL_Event& event);
+
+// window.cpp
+void ToggleFullscreen();
+void SaveUserScreenshot();
+
+// png_writer.cpp: rows of 0x00RRGGBB pixels, width * height of them.
+bool WritePng(const std::string& path, const std::vector<unsigned int>& pixels, int width, int height);

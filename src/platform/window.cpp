@@ -1,0 +1,184 @@
+// The window, the renderer and the settings made before start-up.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+#include "platform/platform.h"
+#include "platform/platform_core.h"
+#include "platform/platform_internal.h"
+
+PlatformCore core;
+
+namespace {
+
+void LoadWindowIcon() {
+  // The icon sits in the data folder; without it the window keeps the desktop's default.
+  SDL_Surface* icon = SDL_LoadBMP("icon.bmp");
+  if (icon == nullptr) return;
+  SDL_SetColorKey(icon, SDL_TRUE, SDL_MapRGB(icon->format, 0, 255, 0));
+  SDL_SetWindowIcon(core.window, icon);
+  SDL_FreeSurface(icon);
+}
+
+std::string UserDataFolder() {
+  std::string base;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') {
+    base = xdg;
+  } else if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0') {
+    base = std::string(home) + "/.local/share";
+  } else {
+    return {};
+  }
+  return base + "/fulgorama";
+}
+
+bool MakeFolders(const std::string& path) {
+  for (size_t slash = 1; slash <= path.size(); ++slash) {
+    if (slash == path.size() || path[slash] == '/') {
+      const std::string part = path.substr(0, slash);
+      if (mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+void PlatformWarning(const std::string& message) { std::fprintf(stderr, "fulgorama: %s\n", message.c_str()); }
+
+SDL_Renderer* PlatformRenderer() { return core.renderer; }
+bool PlatformHeadless() { return core.run.headless; }
+bool PlatformNoDraw() { return core.run.headless && core.run.noDraw; }
+
+void ConfigurePlatformRun(const PlatformRunOptions& options) { core.run = options; }
+const PlatformRunOptions& CurrentPlatformRun() { return core.run; }
+int PresentedFrameCount() { return core.presentedFrames; }
+
+void SetWindowTitle(const char* title) {
+  core.windowTitle = title != nullptr ? title : "";
+  if (core.window != nullptr) SDL_SetWindowTitle(core.window, core.windowTitle.c_str());
+}
+
+void SetWindowed(int windowed) { core.windowed = windowed != 0; }
+// The game writes no log file; problems the player must know of go to stderr.
+void SetPlatformLogEnabled(int) {}
+void SetWindowIcon(int) {}
+void SetNearestSampling(int mode) { core.nearestSampling = mode == 0; }
+
+void SetColorKey(int red, int green, int blue) {
+  core.colorKeyRed = red;
+  core.colorKeyGreen = green;
+  core.colorKeyBlue = blue;
+}
+
+int InitPlatform() {
+  if (core.renderer != nullptr) return 0;
+  if (core.run.headless) {
+    // No window on screen: SDL's dummy video driver unless the caller chose one, and the software
+    // renderer, which draws the same pixels everywhere.
+    setenv("SDL_VIDEODRIVER", std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "dummy", 1);
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  }
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    PlatformWarning(std::string("cannot start the video system: ") + SDL_GetError());
+    return -1;
+  }
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);  // without pads the game still runs
+
+  Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (core.run.headless) windowFlags = SDL_WINDOW_HIDDEN;
+  if (!core.windowed && !core.run.headless) windowFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  core.window = SDL_CreateWindow(core.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 kGameWidth, kGameHeight, windowFlags);
+  if (core.window == nullptr) {
+    PlatformWarning(std::string("cannot open the window: ") + SDL_GetError());
+    SDL_Quit();
+    return -1;
+  }
+  core.renderer = SDL_CreateRenderer(core.window, -1, SDL_RENDERER_TARGETTEXTURE);
+  if (core.renderer == nullptr) {
+    // A machine without working acceleration still gets the software renderer.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    core.renderer = SDL_CreateRenderer(core.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  }
+  if (core.renderer == nullptr) {
+    PlatformWarning(std::string("cannot create a renderer: ") + SDL_GetError());
+    SDL_DestroyWindow(core.window);
+    core.window = nullptr;
+    SDL_Quit();
+    return -1;
+  }
+  core.backBuffer = SDL_CreateTexture(core.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                      kGameWidth, kGameHeight);
+  if (core.backBuffer == nullptr) {
+    PlatformWarning(std::string("cannot create the frame buffer: ") + SDL_GetError());
+    ShutdownPlatform();
+    return -1;
+  }
+  SDL_SetTextureBlendMode(core.backBuffer, SDL_BLENDMODE_NONE);
+  core.selectedTarget = -2;
+  SDL_SetRenderTarget(core.renderer, core.backBuffer);
+  SDL_SetRenderDrawColor(core.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(core.renderer);
+
+  if (!core.run.headless) {
+    SDL_SetWindowMinimumSize(core.window, kGameWidth, kGameHeight);
+    LoadWindowIcon();
+  }
+  core.closed = false;
+  core.presentedFrames = 0;
+  InitFramePacing();
+  InitInput();
+  InitText();
+  InitSound(core.run.headless);
+  return 0;
+}
+
+void ShutdownPlatform() {
+  ShutdownSound();
+  ShutdownText();
+  ShutdownInput();
+  CloseArchives();
+  DestroyAllImages();
+  if (core.backBuffer != nullptr) SDL_DestroyTexture(core.backBuffer);
+  core.backBuffer = nullptr;
+  if (core.renderer != nullptr) SDL_DestroyRenderer(core.renderer);
+  core.renderer = nullptr;
+  if (core.window != nullptr) SDL_DestroyWindow(core.window);
+  core.window = nullptr;
+  SDL_Quit();
+}
+
+void ToggleFullscreen() {
+  if (core.window == nullptr || core.run.headless) return;
+  const bool fullscreen = (SDL_GetWindowFlags(core.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(core.window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SaveUserScreenshot() {
+  const std::string folder = UserDataFolder();
+  if (folder.empty() || !MakeFolders(folder + "/screenshots")) {
+    PlatformWarning("cannot make a folder for screenshots");
+    return;
+  }
+  const std::time_t now = std::time(nullptr);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+  std::string path = folder + "/screenshots/fulgorama-" + stamp + ".png";
+  for (int suffix = 2; access(path.c_str(), F_OK) == 0; ++suffix) {
+    path = folder + "/screenshots/fulgorama-" + stamp + "-" + std::to_string(suffix) + ".png";
+  }
+  if (SaveBackBuffer(path)) {
+    std::fprintf(stderr, "fulgorama: screenshot saved to %s\n", path.c_str());
+  } else {
+    PlatformWarning("cannot save the screenshot to " + path);
+  }
+}
