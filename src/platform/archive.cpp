@@ -155,7 +155,9 @@ void ReportEntryError(OpenArchive& archive, zip_error_t* error) {
                            "its files will be missing");
       break;
     case ZIP_ER_WRONGPASSWD:
-      ReportArchiveProblem(archive, "the archive key does not fit this data archive (see FULGORAMA_ARCHIVE_KEY); its files will be missing");
+      ReportArchiveProblem(archive,
+                           "the archive key does not fit this data archive (see FULGORAMA_ARCHIVE_KEY); "
+                           "its files will be missing");
       break;
     default:
       ReportArchiveProblem(archive, std::string("the data archive is damaged (") + zip_error_strerror(error) +

@@ -33,14 +33,15 @@ constexpr FaceAlias kFaceAliases[] = {
     {"HG創英角ﾎﾟｯﾌﾟ体", "RocknRoll One"},
 };
 
-constexpr const char* kFaceAliasConfig = R"(<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
-<fontconfig>
-  <alias binding="same"><family>ＭＳ ゴシック</family><prefer><family>IPAGothic</family></prefer></alias>
-  <alias binding="same"><family>MS Gothic</family><prefer><family>IPAGothic</family></prefer></alias>
-  <alias binding="same"><family>HG創英角ﾎﾟｯﾌﾟ体</family><prefer><family>RocknRoll One</family></prefer></alias>
-</fontconfig>
-)";
+// fontconfig aliases with binding "same", so a stand-in matches as strongly as the named face would.
+std::string FaceAliasConfig() {
+  std::string config = "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n";
+  for (const FaceAlias& alias : kFaceAliases) {
+    config += std::string("  <alias binding=\"same\"><family>") + alias.gameName + "</family><prefer><family>" +
+              alias.installedName + "</family></prefer></alias>\n";
+  }
+  return config + "</fontconfig>\n";
+}
 
 // When a face is not installed, text still has to show in a face that has Japanese glyphs.
 constexpr const char* kFallbackFamily = "sans-serif";
@@ -193,6 +194,20 @@ TTF_Font* FontFor(const ResolvedFace& face, int size, int outline, bool bold) {
   return font;
 }
 
+bool ProvidesEveryCharacter(TTF_Font* font, std::string_view utf8) {
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    Uint32 codePoint = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k) {
+      codePoint = (codePoint << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+    }
+    i += length;
+    if (codePoint >= 0x20 && TTF_GlyphIsProvided32(font, codePoint) == 0) return false;
+  }
+  return true;
+}
+
 SDL_Color ToSdlColor(unsigned int color) {
   return SDL_Color{static_cast<Uint8>((color >> 16) & 0xFF), static_cast<Uint8>((color >> 8) & 0xFF),
                    static_cast<Uint8>(color & 0xFF), 255};
@@ -228,10 +243,21 @@ bool RenderText(SDL_Renderer* renderer, std::string_view line, unsigned int colo
   const bool antialiased = selection.style == 2 || selection.style == 19;
   const bool outlined = selection.style == 19;
   const bool bold = selection.thickness >= 8;
-  TTF_Font* font = FontFor(*text.face, selection.size, 0, bold);
-  if (font == nullptr) return false;
   const std::string utf8 = ToUtf8(line);
   if (utf8.empty()) return false;
+  const ResolvedFace* face = text.face;
+  TTF_Font* font = FontFor(*face, selection.size, 0, bold);
+  if (font != nullptr && !ProvidesEveryCharacter(font, utf8)) {
+    // A face without some character of the line (RocknRoll One lacks a few rare kanji) gives the
+    // whole line to the gothic that has them: one face per line reads better than a missing glyph.
+    const ResolvedFace* gothic = FaceByName(std::string());
+    TTF_Font* gothicFont = FontFor(*gothic, selection.size, 0, bold);
+    if (gothicFont != nullptr && ProvidesEveryCharacter(gothicFont, utf8)) {
+      face = gothic;
+      font = gothicFont;
+    }
+  }
+  if (font == nullptr) return false;
 
   SDL_Surface* surface = RenderLine(font, utf8, color, antialiased);
   if (surface == nullptr) return false;
@@ -239,7 +265,7 @@ bool RenderText(SDL_Renderer* renderer, std::string_view line, unsigned int colo
   int outline = 0;
   if (outlined) {
     outline = OutlineWidth(selection.size);
-    TTF_Font* outlineFont = FontFor(*text.face, selection.size, outline, bold);
+    TTF_Font* outlineFont = FontFor(*face, selection.size, outline, bold);
     SDL_Surface* edge = outlineFont != nullptr ? RenderLine(outlineFont, utf8, edgeColor, true) : nullptr;
     if (edge != nullptr) {
       // The outline render is the glyphs grown by the outline width; the plain glyphs go on top.
@@ -271,9 +297,9 @@ void DrawLine(SDL_Renderer* renderer, int x, int y, std::string_view line, unsig
   key.reserve(line.size() + 64);
   key += text.face->file;
   key += '\n';
-  key += std::to_string(text.face->index) + ' ' + std::to_string(selection.size) + ' ' + std::to_string(selection.style) +
-         ' ' + std::to_string(selection.thickness >= 8) + ' ' + std::to_string(color) + ' ' +
-         std::to_string(selection.style == 19 ? edgeColor : 0) + '\n';
+  key += std::to_string(text.face->index) + ' ' + std::to_string(selection.size) + ' ' +
+         std::to_string(selection.style) + ' ' + std::to_string(selection.thickness >= 8) + ' ' +
+         std::to_string(color) + ' ' + std::to_string(selection.style == 19 ? edgeColor : 0) + '\n';
   key += line;
 
   const CachedText* drawn = nullptr;
@@ -304,7 +330,8 @@ void InitText() {
   }
   text.fontConfig = FcInitLoadConfigAndFonts();
   if (text.fontConfig != nullptr &&
-      !FcConfigParseAndLoadFromMemory(text.fontConfig, reinterpret_cast<const FcChar8*>(kFaceAliasConfig), FcTrue)) {
+      !FcConfigParseAndLoadFromMemory(text.fontConfig, reinterpret_cast<const FcChar8*>(FaceAliasConfig().c_str()),
+                                      FcTrue)) {
     PlatformWarning("the font aliases could not be loaded; text may show in another face");
   }
   text.toUtf8 = iconv_open("UTF-8", "CP932");
