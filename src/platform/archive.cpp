@@ -115,15 +115,12 @@ bool IsDataFolderPath(std::string_view path) {
 bool ReadWholeFile(const std::string& path, std::vector<unsigned char>& bytes) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) return false;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error) return false;
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
   if (!file) return false;
-  std::vector<unsigned char> contents;
-  unsigned char buffer[65536];
-  std::size_t count = 0;
-  while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
-    contents.insert(contents.end(), buffer, buffer + count);
-  }
-  if (std::ferror(file.get())) return false;
+  std::vector<unsigned char> contents(static_cast<std::size_t>(size));
+  if (std::fread(contents.data(), 1, contents.size(), file.get()) != contents.size()) return false;
   bytes = std::move(contents);
   return true;
 }

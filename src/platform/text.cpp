@@ -152,7 +152,10 @@ ResolvedFace ResolveFace(const std::string& utf8Name) {
     match = MatchFamily(kFallbackFamily);
   }
   ResolvedFace face;
-  if (match == nullptr) return face;
+  if (match == nullptr) {
+    PlatformWarning("no font found for the face " + utf8Name + "; its text will be missing");
+    return face;
+  }
   FcChar8* file = nullptr;
   int index = 0;
   if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) face.file = reinterpret_cast<char*>(file);
@@ -179,13 +182,17 @@ TTF_Font* FontFor(const ResolvedFace& face, int size, int outline, bool bold) {
   if (found != text.fonts.end()) return found->second;
   if (text.fonts.size() >= kFontCacheCapacity) {
     // Rendered strings do not need their fonts any more, so the whole set can go.
-    for (auto& [fontKey, font] : text.fonts) TTF_CloseFont(font);
+    for (auto& [fontKey, font] : text.fonts) {
+      if (font != nullptr) TTF_CloseFont(font);
+    }
     text.fonts.clear();
   }
   TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), size, face.index);
   ++text.fontOpenCount;
   if (font == nullptr) {
+    // Remembered as missing, so the message comes once and the file is not tried every frame.
     PlatformWarning(face.file + ": cannot open the font (" + TTF_GetError() + ")");
+    text.fonts.emplace(key, nullptr);
     return nullptr;
   }
   TTF_SetFontOutline(font, outline);
@@ -342,7 +349,9 @@ void InitText() {
 void ShutdownText() {
   if (!text.started) return;
   DropCachedTexts(true);
-  for (auto& [key, font] : text.fonts) TTF_CloseFont(font);
+  for (auto& [key, font] : text.fonts) {
+    if (font != nullptr) TTF_CloseFont(font);
+  }
   text.fonts.clear();
   if (text.toUtf8 != reinterpret_cast<iconv_t>(-1)) iconv_close(text.toUtf8);
   if (text.fontConfig != nullptr) FcConfigDestroy(text.fontConfig);
