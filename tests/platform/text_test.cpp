@@ -10,9 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/platform.h"
-#include "platform/platform_internal.h"
-#include "platform/run_options.h"
+#include "support/headless_platform.h"
 
 namespace {
 
@@ -98,21 +96,17 @@ bool FontFileHas(const std::string& file, const char* family, const char* langua
   return found;
 }
 
-class TextTest : public ::testing::Test {
+class TextTest : public HeadlessPlatformTest {
  protected:
-  void SetUp() override { StartPlatform(false); }
+  void SetUp() override { StartWithTarget(PlatformRunOptions{}); }
 
   void TearDown() override {
-    ShutdownPlatform();
+    HeadlessPlatformTest::TearDown();
     ConfigurePlatformRun(PlatformRunOptions{});
   }
 
-  void StartPlatform(bool noDraw) {
-    PlatformRunOptions options;
-    options.headless = true;
-    options.noDraw = noDraw;
-    ConfigurePlatformRun(options);
-    ASSERT_EQ(InitPlatform(), 0);
+  void StartWithTarget(const PlatformRunOptions& options) {
+    StartPlatform(options);
     target_ = CreateRenderTarget(kWidth, kHeight, 0);
     ASSERT_GT(target_, 0);
     SelectRenderTarget(target_);
@@ -343,7 +337,9 @@ TEST_F(TextTest, ShiftJisTextWithLineBreaks) {
 
 TEST_F(TextTest, NoDrawRunsTheCallsWithoutRendering) {
   ShutdownPlatform();
-  StartPlatform(true);
+  PlatformRunOptions noDraw;
+  noDraw.noDraw = true;
+  StartWithTarget(noDraw);
   const int before = TextRenderCountForTests();
   DrawText(0, 0, Cp932("ＴＩＭＥ ＯＶＥＲ").c_str(), kWhite, 0);
   DrawTextFormat(0, 0, kWhite, "%d", 5);
