@@ -194,16 +194,18 @@ TEST_F(SoundTest, HandlesArePositiveDistinctAndMinusOneForUnreadableFiles) {
   }
 }
 
+// The sounds whose state is checked right after PlaySound last 2 s (a few hundred ms at the disk
+// driver's pace), so a busy machine cannot finish them before the check.
 TEST_F(SoundTest, PlayOnceMixesTheWholeSoundExactlyOnceThenStops) {
   OpenDevice();
-  const int sound = LoadSound("Data02/short.wav", 3, -1);
+  const int sound = LoadSound("Data02/long.wav", 3, -1);
   PlaySound(sound, 1, 1);
   EXPECT_EQ(IsSoundPlaying(sound), 1);
   ASSERT_TRUE(WaitFor([&] { return IsSoundPlaying(sound) == 0; }));
   LetMixerRun(4096);
   const std::vector<std::int16_t> mixed = Mixed();
-  EXPECT_EQ(CountFrames(mixed, kLevel), 4410u);
-  EXPECT_EQ(CountSounding(mixed), 4410u);
+  EXPECT_EQ(CountFrames(mixed, kLevel), 88200u);
+  EXPECT_EQ(CountSounding(mixed), 88200u);
 }
 
 TEST_F(SoundTest, PlayingAgainRestartsFromTheStartWithoutOverlapping) {
@@ -283,16 +285,17 @@ TEST_F(SoundTest, DeleteSilencesTheSoundAndItsHandleStaysDead) {
 
 TEST_F(SoundTest, PausedSoundsHoldTheirPlaceAndResume) {
   OpenDevice();
-  const int sound = LoadSound("Data02/short.wav", 3, -1);
+  const int sound = LoadSound("Data02/long.wav", 3, -1);
   PlaySound(sound, 1, 1);
   PauseAllSound(true);
-  LetMixerRun(3 * 4410);
+  const std::size_t soundingAtPause = CountSounding(Mixed());
+  LetMixerRun(2 * 88200);
   EXPECT_EQ(IsSoundPlaying(sound), 1) << "a paused sound has not finished";
-  EXPECT_LT(CountSounding(Mixed()), 4410u);
+  EXPECT_LE(CountSounding(Mixed()), soundingAtPause + 2048) << "at most the buffer being mixed";
   PauseAllSound(false);
   ASSERT_TRUE(WaitFor([&] { return IsSoundPlaying(sound) == 0; }));
   LetMixerRun(4096);
-  EXPECT_EQ(CountSounding(Mixed()), 4410u) << "pausing neither loses nor repeats frames";
+  EXPECT_EQ(CountSounding(Mixed()), 88200u) << "pausing neither loses nor repeats frames";
 }
 
 // 0, -1 and handles never given out do nothing, with or without a device.
