@@ -256,6 +256,12 @@ bool ReadDataFile(const std::string& path, std::vector<unsigned char>& bytes) {
   return ReadArchiveEntry(archive, entryName, bytes);
 }
 
+bool DataArchiveProblemReported(const std::string& path) {
+  std::size_t folderIndex = 0;
+  std::string entryName;
+  return SplitDataPath(path, folderIndex, entryName) && state.archives[folderIndex].problemReported;
+}
+
 void CloseArchives() {
   for (OpenArchive& archive : state.archives) CloseOne(archive);
   WipeKey(state.key);

@@ -26,6 +26,9 @@ void ConfigureArchives(bool useArchives, const std::string& extension, const std
 // archive "Data01.dat" beside it. False when the file cannot be read; the archive's problem is
 // reported once on stderr, naming the archive and never the key.
 bool ReadDataFile(const std::string& path, std::vector<unsigned char>& bytes);
+// True when the path lies in an archive whose problem (wrong key, damage) was already reported:
+// a loader then need not add a message of its own for each file.
+bool DataArchiveProblemReported(const std::string& path);
 void CloseArchives();
 
 // --- Provided by text.cpp ---------------------------------------------------------------------

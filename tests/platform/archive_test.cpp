@@ -164,6 +164,8 @@ TEST_F(ArchiveTest, AWrongOrMissingKeyFailsWithOneMessagePerArchive) {
     EXPECT_NE(messages.find("Data03.dat"), std::string::npos) << messages;
     EXPECT_EQ(messages.find(kKey), std::string::npos) << messages;
     EXPECT_EQ(messages.find(kOtherKey), std::string::npos) << messages;
+    EXPECT_TRUE(DataArchiveProblemReported("Data01/Title.bmp"));
+    EXPECT_FALSE(DataArchiveProblemReported("Data02/Exp01.wav"));
   }
 }
 
@@ -177,6 +179,7 @@ TEST_F(ArchiveTest, AFolderReplacesTheArchiveOfTheSameName) {
   EXPECT_EQ(bytes, Bytes("from the folder"));
   EXPECT_FALSE(Read("Data01/SKWD_Bullet.bmp", bytes)) << "the folder replaces the archive as a whole";
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_FALSE(DataArchiveProblemReported("Data01/SKWD_Bullet.bmp")) << "a plain missing file";
 }
 
 TEST_F(ArchiveTest, DamagedArchivesFailWithOneMessageNamingThem) {
@@ -216,6 +219,7 @@ TEST_F(ArchiveTest, DamagedArchivesFailWithOneMessageNamingThem) {
     EXPECT_FALSE(readAAgain);
     EXPECT_EQ(CountLines(messages), 1u) << messages;
     EXPECT_NE(messages.find("Data01.dat"), std::string::npos) << messages;
+    EXPECT_TRUE(DataArchiveProblemReported("Data01/B.bmp"));
   }
 }
 
