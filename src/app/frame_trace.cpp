@@ -9,6 +9,7 @@
 #include "app/pools.h"
 #include "app/run_state.h"
 #include "app/screen.h"
+#include "assets/sound_table.h"
 #include "combat/enemy.h"
 #include "input/input_state.h"
 #include "platform/run_options.h"
@@ -139,7 +140,7 @@ void AppendTraceFields(std::string& out, int frame) {
     menu.Int("row", CurrentMenuRow());
   }
   AppendEnemyTypes(line.Key("enemyTypes"));
-  line.Int("currentMusic", 0);
+  line.Int("currentMusic", currentMusic);
   {
     JsonObject buttons(line.Key("padButton"));
     buttons.Int("fire", input.padButton[Button::Fire]);

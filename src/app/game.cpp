@@ -16,6 +16,7 @@
 #include "app/run_state.h"
 #include "app/scene_machine.h"
 #include "assets/image_table.h"
+#include "assets/sound_table.h"
 #include "input/input_state.h"
 #include "platform/platform.h"
 #include "platform/run_options.h"
@@ -51,6 +52,7 @@ int RunGame() {
   offscreenTarget = CreateRenderTarget(640, 480, 0);
   SetColorKey(0, 255, 0);
   LoadImages();
+  LoadSounds();
   SetFontStyle(2);
   run.scene = SceneId::Title;
   ResetInput();

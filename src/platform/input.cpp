@@ -1,7 +1,9 @@
 // Keyboard and first pad. Each presented frame takes one snapshot of both, from the devices or
 // from the input script, so that a whole frame sees one consistent state and a recorded session
 // replays exactly.
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -23,6 +25,15 @@ struct FrameInput {
 };
 
 FrameInput frameInput;
+// Keys pressed since the last snapshot: a tap shorter than a frame still reads as held for one frame.
+bool tappedSinceSnapshot[SDL_NUM_SCANCODES] = {};
+
+int SDLCALL WatchKeyPresses(void*, SDL_Event* event) {
+  if (event->type == SDL_KEYDOWN && event->key.keysym.scancode < SDL_NUM_SCANCODES) {
+    tappedSinceSnapshot[event->key.keysym.scancode] = true;
+  }
+  return 1;
+}
 SDL_GameController* controller = nullptr;
 std::FILE* recordFile = nullptr;
 std::vector<int> lastRecordedKeys;
@@ -78,8 +89,10 @@ void ReadDevices(FrameInput& state) {
   const Uint8* keyboard = SDL_GetKeyboardState(&count);
   for (int index = 0; index < kKeyCodeTableSize; ++index) {
     const KeyCodeEntry& entry = kKeyCodeTable[index];
-    state.keys[entry.keyCode] = entry.scancode < count && keyboard[entry.scancode] != 0;
+    state.keys[entry.keyCode] =
+        (entry.scancode < count && keyboard[entry.scancode] != 0) || tappedSinceSnapshot[entry.scancode];
   }
+  std::fill(std::begin(tappedSinceSnapshot), std::end(tappedSinceSnapshot), false);
   state.pad = ReadControllerBits();
 }
 
@@ -112,6 +125,8 @@ void RecordFrame(const FrameInput& state) {
 
 void InitInput() {
   frameInput = FrameInput{};
+  std::fill(std::begin(tappedSinceSnapshot), std::end(tappedSinceSnapshot), false);
+  SDL_AddEventWatch(WatchKeyPresses, nullptr);
   LoadControllerMappings();
   OpenFirstController();
   if (!core.run.recordPath.empty()) {
@@ -127,6 +142,7 @@ void InitInput() {
 }
 
 void ShutdownInput() {
+  SDL_DelEventWatch(WatchKeyPresses, nullptr);
   if (controller != nullptr) SDL_GameControllerClose(controller);
   controller = nullptr;
   if (recordFile != nullptr) std::fclose(recordFile);

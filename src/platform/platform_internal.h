@@ -26,12 +26,21 @@ void ConfigureArchives(bool useArchives, const std::string& extension, const std
 // archive "Data01.dat" beside it. False when the file cannot be read; the archive's problem is
 // reported once on stderr, naming the archive and never the key.
 bool ReadDataFile(const std::string& path, std::vector<unsigned char>& bytes);
+// True when the path lies in an archive whose problem (wrong key, damage) was already reported:
+// a loader then need not add a message of its own for each file.
+bool DataArchiveProblemReported(const std::string& path);
 void CloseArchives();
 
 // --- Provided by text.cpp ---------------------------------------------------------------------
 
+// ShutdownText destroys the cached text textures, so it runs while the renderer still exists.
 void InitText();
 void ShutdownText();
+// For tests: strings rendered (cache misses) and font files opened since InitText, and the font
+// file a face name (CP932 bytes) resolves to.
+int TextRenderCountForTests();
+int FontOpenCountForTests();
+std::string FontFileForFaceForTests(const char* face);
 
 // --- Provided by sound.cpp --------------------------------------------------------------------
 

@@ -5,11 +5,13 @@
 #include "app/scene_machine.h"
 #include "app/screen.h"
 #include "assets/draw_slot.h"
+#include "assets/sound_table.h"
 #include "input/input_state.h"
 
 void RunTitleScene() {
   currentScreen = Screen::Title;
   run.worldView = 0;
+  PlayMusic(MusicId::Title);
   input.latch[Button::Fire] = 1;  // a press that started on another screen does not start a game
   while (FrameLoopMayContinue()) {
     BeginFrame();

@@ -1,0 +1,69 @@
+#include "combat/enemy_create.h"
+
+#include <cmath>
+
+#include "app/pools.h"
+#include "app/run_state.h"
+#include "combat/enemy.h"
+#include "combat/enemy_types.h"
+
+namespace {
+
+bool OverlapsLiveEnemy(double x, double y, double hitHalfWidth, double hitHalfHeight) {
+  const int* active = EnemyActive();
+  for (int slot = 0; slot <= poolCounters[PoolKind::Enemy].highestUsed; ++slot) {
+    if (active[slot] != 1) continue;
+    if (std::fabs(x - enemies.x[slot]) < enemies.hitHalfWidth[slot] + hitHalfWidth &&
+        std::fabs(y - enemies.y[slot]) < enemies.hitHalfHeight[slot] + hitHalfHeight) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void CreateEnemy(int type, int hitPoints, int experienceValue, int imageSlot, int role, int group, int deathEffect,
+                 int width, int height, int drawMode, double speed, double x, double y, double hitHalfWidth,
+                 double hitHalfHeight) {
+  const int slot = FindFreeSlot(PoolKind::Enemy);
+  if (slot == -1 || poolCounters[PoolKind::Enemy].activeCount >= kEnemyCapacity) return;
+  if (OverlapsLiveEnemy(x, y, hitHalfWidth, hitHalfHeight)) return;
+
+  enemies.type[slot] = type;
+  enemies.hitPoints[slot] = hitPoints;
+  enemies.experienceValue[slot] = experienceValue;
+  enemies.imageSlot[slot] = imageSlot;
+  enemies.drawMode[slot] = drawMode;
+  enemies.deathEffect[slot] = deathEffect;
+  enemies.deathSound[slot] = kEnemyDeathSound;
+  enemies.role[slot] = role;
+  enemies.group[slot] = group;
+  enemies.state[slot] = 1;
+  enemies.timer[slot] = 0;
+  enemies.animCounter[slot] = 0;
+  enemies.facing[slot] = 0;
+  enemies.down[slot] = 0;
+  enemies.speed[slot] = speed;
+  enemies.x[slot] = x;
+  enemies.y[slot] = y;
+  enemies.velocityX[slot] = 0.0;
+  enemies.velocityY[slot] = 0.0;
+  enemies.drawHalfWidth[slot] = width / 2;
+  enemies.drawHalfHeight[slot] = height / 2;
+  enemies.hitHalfWidth[slot] = hitHalfWidth;
+  enemies.hitHalfHeight[slot] = hitHalfHeight;
+  MarkSlotClaimed(PoolKind::Enemy, slot);
+}
+
+void PlaceEnemy(double x, double y, int type, int role, int group) {
+  const EnemyTypeInfo* info = FindEnemyType(type);
+  if (info == nullptr) return;
+  const int s = run.stage;
+  const int d = run.difficulty;
+  const int hitPoints = info->hitPointsPerStageDifficulty * s * d + info->hitPointsPerDifficulty * d + info->hitPointsBase;
+  const int experienceValue = info->experiencePerDifficulty * d + info->experienceBase;
+  const double speed = info->speedPerDifficulty * d + info->speedBase;
+  CreateEnemy(type, hitPoints, experienceValue, info->imageSlot, role, group, info->deathEffect, info->width,
+              info->height, info->drawMode, speed, x, y, info->hitHalfWidth, info->hitHalfHeight);
+}

@@ -1,0 +1,59 @@
+// The solid blocks of a stage, built once from the two wall layers of the map. Blocks are never
+// drawn (the floor tiles show the scenery); they stop walkers, and layer-1 blocks stop shots too.
+#pragma once
+
+#include "app/pools.h"
+
+constexpr int kWallCapacity = kPoolCapacity[PoolKind::Wall];
+
+struct Wall {
+  double centerX[kWallCapacity];
+  double centerY[kWallCapacity];
+  double width[kWallCapacity];
+  double height[kWallCapacity];
+  double halfWidth[kWallCapacity];
+  double halfHeight[kWallCapacity];
+  int layer[kWallCapacity];  // 1 from WallLayerA, 2 from WallLayerB
+};
+
+extern Wall walls;
+
+// The pool's active flags (kWallCapacity ints).
+inline int* WallActive() { return PoolActive(PoolKind::Wall); }
+
+struct WallBlockSize {
+  int code;
+  int width;
+  int height;
+};
+
+// Block sizes in pixels by wall code; codes 11..17 repeat 1..7. Codes not listed make no block.
+constexpr WallBlockSize kWallBlockSizes[] = {
+    // code  width  height
+    {1, 32, 32},    {11, 32, 32},
+    {2, 32, 64},    {12, 32, 64},
+    {3, 64, 32},    {13, 64, 32},
+    {4, 64, 64},    {14, 64, 64},
+    {5, 64, 128},   {15, 64, 128},
+    {6, 128, 64},   {16, 128, 64},
+    {7, 128, 128},  {17, 128, 128},
+};
+
+// The size entry of a wall code, or nullptr for a code that makes no block.
+constexpr const WallBlockSize* FindWallBlockSize(int code) {
+  for (const WallBlockSize& size : kWallBlockSizes) {
+    if (size.code == code) return &size;
+  }
+  return nullptr;
+}
+
+// One block with its top-left corner at (left, top). A code without a size, or a full pool,
+// adds nothing.
+void AddWallBlock(double left, double top, int layer, int code);
+
+// Every wall code of both layers becomes a block: rows from the top, each row left to right,
+// and within a cell the layer-1 block first.
+void BuildWalls();
+
+// The box test against one block; touching edges do not overlap.
+bool OverlapsWallBlock(int slot, double x, double y, double halfWidth, double halfHeight);

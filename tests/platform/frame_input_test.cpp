@@ -1,0 +1,105 @@
+// The per-frame input snapshot: scripted keys and pad, and a real (virtual) game controller.
+#include <gtest/gtest.h>
+
+#include "support/headless_platform.h"
+
+namespace {
+
+using FrameInputTest = HeadlessPlatformTest;
+
+TEST_F(FrameInputTest, AScriptHoldsItsKeysFromItsFrameToTheNextLine) {
+  RestartWithScript("2 z pad1\n4 right pad-up\n5\n");
+  struct Expected {
+    int frame;
+    int z;
+    int right;
+    int pad;
+  };
+  const Expected frames[] = {{1, 0, 0, 0}, {2, 1, 0, 16}, {3, 1, 0, 16}, {4, 0, 1, 8}, {5, 0, 0, 0}, {6, 0, 0, 0}};
+  for (const Expected& expected : frames) {
+    PresentFrame();
+    ASSERT_EQ(PresentedFrameCount(), expected.frame);
+    EXPECT_EQ(IsKeyDown(44), expected.z) << expected.frame;
+    EXPECT_EQ(IsKeyDown(205), expected.right) << expected.frame;
+    EXPECT_EQ(ReadPadState(1), expected.pad) << expected.frame;
+  }
+}
+
+TEST_F(FrameInputTest, KeyCodesOutsideTheTableAreNeverDown) {
+  RestartWithScript("1 z x c a s space esc up down left right\n");
+  PresentFrame();
+  for (int code : {-5, 0, 2, 255, 256, 9999}) EXPECT_EQ(IsKeyDown(code), 0) << code;
+}
+
+TEST_F(FrameInputTest, AVirtualControllerReadsAsThePadWord) {
+  const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                               SDL_CONTROLLER_BUTTON_MAX, 0);
+  ASSERT_GE(device, 0) << SDL_GetError();
+  SDL_Joystick* joystick = SDL_JoystickOpen(device);
+  ASSERT_NE(joystick, nullptr);
+  PumpMessages();  // the game notices the new controller
+
+  SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, 1);
+  SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_START, 1);
+  SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, -32000);
+  PresentFrame();
+  EXPECT_EQ(ReadPadState(1), 2 | 16 | (16 << SDL_CONTROLLER_BUTTON_START));
+
+  SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, 0);
+  SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_START, 0);
+  SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, 8000);  // inside the dead zone
+  SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_DPAD_DOWN, 1);
+  SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_B, 1);
+  PresentFrame();
+  EXPECT_EQ(ReadPadState(1), 1 | 32 | (16 << SDL_CONTROLLER_BUTTON_DPAD_DOWN));
+
+  SDL_JoystickClose(joystick);
+  SDL_JoystickDetachVirtual(device);
+  PumpMessages();  // unplugged: the pad reads as nothing held
+  PresentFrame();
+  EXPECT_EQ(ReadPadState(1), 0);
+}
+
+TEST_F(FrameInputTest, AScreenshotOfAFrameIsWrittenWhenThatFrameIsPresented) {
+  ShutdownPlatform();
+  PlatformRunOptions options;
+  const std::string path = ::testing::TempDir() + "frame_input_shot_" + std::to_string(getpid()) + ".png";
+  std::remove(path.c_str());
+  options.screenshots.push_back({2, path});
+  StartPlatform(options);
+  PresentFrame();
+  EXPECT_NE(access(path.c_str(), F_OK), 0);
+  PresentFrame();
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  ASSERT_NE(file, nullptr);
+  unsigned char signature[8] = {};
+  EXPECT_EQ(std::fread(signature, 1, 8, file), 8u);
+  std::fclose(file);
+  EXPECT_EQ(signature[1], 'P');
+  EXPECT_EQ(signature[2], 'N');
+  EXPECT_EQ(signature[3], 'G');
+}
+
+TEST_F(FrameInputTest, TheFrameLimitReportsAClose) {
+  ShutdownPlatform();
+  PlatformRunOptions options;
+  options.maxFrames = 3;
+  StartPlatform(options);
+  for (int frame = 1; frame <= 2; ++frame) {
+    PresentFrame();
+    EXPECT_EQ(PumpMessages(), 0);
+  }
+  PresentFrame();
+  EXPECT_NE(PumpMessages(), 0);
+}
+
+TEST_F(FrameInputTest, AQuitMessageClosesTheWindow) {
+  EXPECT_EQ(PumpMessages(), 0);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  EXPECT_NE(PumpMessages(), 0);
+  EXPECT_NE(PumpMessages(), 0);
+}
+
+}  // namespace

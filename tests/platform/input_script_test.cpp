@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "platform/input_script.h"
+
+namespace {
+
+TEST(InputScriptTest, ReadsKeysPadButtonsDirectionsAndComments) {
+  InputScript script;
+  std::string error;
+  ASSERT_TRUE(ParseInputScript("# opening\n"
+                               "10 z right   # fire while walking\n"
+                               "\n"
+                               "20 pad1 pad16 pad-up pad-left\n"
+                               "30\n"
+                               "40 esc space a s x c up down left",
+                               script, error))
+      << error;
+  ASSERT_EQ(script.lines.size(), 4u);
+  EXPECT_EQ(script.lines[0].frame, 10);
+  EXPECT_EQ(script.lines[0].keyCodes, (std::vector<int>{44, 205}));
+  EXPECT_EQ(script.lines[1].padBits, 16 | (16 << 15) | 8 | 2);
+  EXPECT_TRUE(script.lines[1].keyCodes.empty());
+  EXPECT_TRUE(script.lines[2].keyCodes.empty());
+  EXPECT_EQ(script.lines[2].padBits, 0);
+  EXPECT_EQ(script.lines[3].keyCodes, (std::vector<int>{1, 57, 30, 31, 45, 46, 200, 208, 203}));
+}
+
+TEST(InputScriptTest, TheLineInForceHoldsUntilTheNextLine) {
+  InputScript script;
+  std::string error;
+  ASSERT_TRUE(ParseInputScript("5 z\n9 pad2\n12\n", script, error));
+  EXPECT_EQ(InputScriptLineAt(script, 0), nullptr);
+  EXPECT_EQ(InputScriptLineAt(script, 4), nullptr);
+  EXPECT_EQ(InputScriptLineAt(script, 5)->frame, 5);
+  EXPECT_EQ(InputScriptLineAt(script, 8)->frame, 5);
+  EXPECT_EQ(InputScriptLineAt(script, 9)->frame, 9);
+  EXPECT_EQ(InputScriptLineAt(script, 11)->padBits, 32);
+  EXPECT_TRUE(InputScriptLineAt(script, 1000)->keyCodes.empty());
+}
+
+TEST(InputScriptTest, BadLinesAreNamedByNumber) {
+  struct Case {
+    const char* text;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"1 z\nfire z\n", "line 2:"},
+      {"1 z\n1 x\n", "line 2:"},
+      {"5 z\n\n# c\n3 x\n", "line 4:"},
+      {"1 zz\n", "line 1: unknown key or button \"zz\""},
+      {"1 pad0\n", "line 1:"},
+      {"1 pad17\n", "line 1:"},
+      {"1 pad01\n", "line 1:"},
+      {"1 Z\n", "line 1:"},
+      {"-4 z\n", "line 1:"},
+      {"99999999999999 z\n", "line 1:"},
+      {"7x z\n", "line 1:"},
+  };
+  for (const Case& badCase : cases) {
+    InputScript script;
+    std::string error;
+    SCOPED_TRACE(badCase.text);
+    EXPECT_FALSE(ParseInputScript(badCase.text, script, error));
+    EXPECT_EQ(error.rfind(badCase.expected, 0), 0u) << error;
+  }
+}
+
+TEST(InputScriptTest, AFormattedLineReadsBackAsTheSameState) {
+  const std::vector<int> keys = {205, 44, 1};
+  const int pad = 8 | 16 | (16 << 9);
+  const std::string line = FormatInputScriptLine(77, keys, pad);
+  EXPECT_EQ(line, "77 z esc right pad-up pad1 pad10");
+  InputScript script;
+  std::string error;
+  ASSERT_TRUE(ParseInputScript(line, script, error)) << error;
+  ASSERT_EQ(script.lines.size(), 1u);
+  EXPECT_EQ(script.lines[0].frame, 77);
+  EXPECT_EQ(script.lines[0].padBits, pad);
+  std::vector<int> sortedKeys = script.lines[0].keyCodes;
+  std::sort(sortedKeys.begin(), sortedKeys.end());
+  EXPECT_EQ(sortedKeys, (std::vector<int>{1, 44, 205}));
+}
+
+}  // namespace

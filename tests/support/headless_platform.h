@@ -1,0 +1,44 @@
+// A headless platform for tests: no window on screen, no sound device, drawing into real render
+// targets so that pixels can be read back.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+
+#include "platform/input_script.h"
+#include "platform/platform.h"
+#include "platform/platform_internal.h"
+#include "platform/run_options.h"
+
+class HeadlessPlatformTest : public ::testing::Test {
+ protected:
+  void SetUp() override { StartPlatform(PlatformRunOptions{}); }
+  void TearDown() override { ShutdownPlatform(); }
+
+  void StartPlatform(PlatformRunOptions options) {
+    options.headless = true;
+    ConfigurePlatformRun(options);
+    ASSERT_EQ(InitPlatform(), 0);
+  }
+
+  void RestartWithScript(const std::string& text) {
+    ShutdownPlatform();
+    PlatformRunOptions options;
+    std::string error;
+    ASSERT_TRUE(ParseInputScript(text, options.inputScript, error)) << error;
+    options.useInputScript = true;
+    StartPlatform(options);
+  }
+
+  // The pixel at (x, y) of the selected render target as 0xRRGGBB.
+  static std::uint32_t PixelAt(int x, int y) {
+    std::uint32_t pixel = 0;
+    const SDL_Rect area = {x, y, 1, 1};
+    EXPECT_EQ(SDL_RenderReadPixels(PlatformRenderer(), &area, SDL_PIXELFORMAT_ARGB8888, &pixel, 4), 0);
+    return pixel & 0xFFFFFFu;
+  }
+};

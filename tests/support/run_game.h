@@ -1,0 +1,71 @@
+// Runs the real fulgorama executable for integration tests and collects what it wrote.
+#pragma once
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+struct GameRun {
+  int exitStatus = -1;
+  std::string errorOutput;
+};
+
+inline std::string ShellQuote(const std::string& text) {
+  std::string quoted = "'";
+  for (char letter : text) {
+    if (letter == '\'') {
+      quoted += "'\\''";
+    } else {
+      quoted += letter;
+    }
+  }
+  return quoted + "'";
+}
+
+// Runs the game with the arguments; stderr is captured, stdout discarded.
+inline GameRun RunFulgoramaExecutable(const std::vector<std::string>& arguments) {
+  std::string command = ShellQuote(FULGORAMA_EXECUTABLE);
+  for (const std::string& argument : arguments) command += " " + ShellQuote(argument);
+  command += " 2>&1 >/dev/null";
+  GameRun result;
+  std::FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return result;
+  char buffer[512];
+  size_t count = 0;
+  while ((count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.errorOutput.append(buffer, count);
+  const int status = pclose(pipe);
+  result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
+}
+
+inline std::string ReadTextFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream contents;
+  contents << file.rdbuf();
+  return contents.str();
+}
+
+inline std::vector<std::string> ReadLines(const std::string& path) {
+  std::vector<std::string> lines;
+  std::ifstream file(path);
+  for (std::string line; std::getline(file, line);) lines.push_back(line);
+  return lines;
+}
+
+inline void WriteTextFile(const std::string& path, const std::string& text) {
+  std::ofstream file(path, std::ios::binary);
+  file << text;
+}
+
+// A fresh folder for one test's files.
+inline std::string MakeTestFolder(const std::string& name) {
+  std::string folder = ::testing::TempDir() + "fulgorama_" + name + "_" + std::to_string(getpid());
+  std::string command = "rm -rf " + ShellQuote(folder) + " && mkdir -p " + ShellQuote(folder);
+  if (std::system(command.c_str()) != 0) return ::testing::TempDir();
+  return folder;
+}

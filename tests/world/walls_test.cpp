@@ -1,0 +1,99 @@
+#include "world/walls.h"
+
+#include <gtest/gtest.h>
+
+#include "world/map_file.h"
+
+namespace {
+
+class WallsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ClearAllPools();
+    for (auto& column : WallLayerA) for (int& cell : column) cell = 0;
+    for (auto& column : WallLayerB) for (int& cell : column) cell = 0;
+  }
+  static int BlockCount() { return poolCounters[PoolKind::Wall].activeCount; }
+};
+
+struct CodeCase {
+  int code;
+  double width;  // 0 when the code makes no block
+  double height;
+};
+
+TEST_F(WallsTest, EachCodeMakesItsBlockReachingRightAndDown) {
+  const CodeCase cases[] = {
+      {1, 32, 32}, {2, 32, 64}, {3, 64, 32}, {4, 64, 64}, {5, 64, 128}, {6, 128, 64}, {7, 128, 128},
+      {11, 32, 32}, {12, 32, 64}, {13, 64, 32}, {14, 64, 64}, {15, 64, 128}, {16, 128, 64}, {17, 128, 128},
+      {0, 0, 0}, {8, 0, 0}, {9, 0, 0}, {10, 0, 0}, {18, 0, 0}, {-1, 0, 0}, {1000, 0, 0},
+  };
+  for (const CodeCase& c : cases) {
+    SCOPED_TRACE(c.code);
+    ClearAllPools();
+    AddWallBlock(96.0, 64.0, 2, c.code);
+    if (c.width == 0) {
+      EXPECT_EQ(BlockCount(), 0);
+      continue;
+    }
+    ASSERT_EQ(BlockCount(), 1);
+    EXPECT_EQ(walls.width[0], c.width);
+    EXPECT_EQ(walls.height[0], c.height);
+    EXPECT_EQ(walls.halfWidth[0], c.width / 2);
+    EXPECT_EQ(walls.halfHeight[0], c.height / 2);
+    EXPECT_EQ(walls.centerX[0], 96.0 + c.width / 2);
+    EXPECT_EQ(walls.centerY[0], 64.0 + c.height / 2);
+    EXPECT_EQ(walls.layer[0], 2);
+  }
+}
+
+TEST_F(WallsTest, CodeFiveAtTenTwentyIsALayerOneBlockAroundItsCentre) {
+  WallLayerA[10][20] = 5;
+  BuildWalls();
+  ASSERT_EQ(BlockCount(), 1);
+  EXPECT_EQ(walls.centerX[0], 352.0);
+  EXPECT_EQ(walls.centerY[0], 704.0);
+  EXPECT_EQ(walls.width[0], 64.0);
+  EXPECT_EQ(walls.height[0], 128.0);
+  EXPECT_EQ(walls.layer[0], 1);
+  EXPECT_EQ(poolCounters[PoolKind::Wall].highestUsed, 0);
+}
+
+TEST_F(WallsTest, SlotsFollowRowsThenColumnsThenLayers) {
+  WallLayerB[0][1] = 1;   // second row
+  WallLayerA[5][0] = 3;   // first row, right
+  WallLayerB[2][0] = 2;   // first row, left, both layers
+  WallLayerA[2][0] = 4;
+  WallLayerA[239][239] = 1;  // the extra cell is built too when something is there
+  BuildWalls();
+  ASSERT_EQ(BlockCount(), 5);
+  const double expectedLeft[] = {64, 64, 160, 0, 7648};
+  const int expectedLayer[] = {1, 2, 1, 2, 1};
+  for (int slot = 0; slot < 5; ++slot) {
+    EXPECT_EQ(walls.centerX[slot] - walls.halfWidth[slot], expectedLeft[slot]) << slot;
+    EXPECT_EQ(walls.layer[slot], expectedLayer[slot]) << slot;
+  }
+  EXPECT_EQ(poolCounters[PoolKind::Wall].highestUsed, 4);
+}
+
+TEST_F(WallsTest, BlocksBeyondAThousandAreDropped) {
+  for (int x = 0; x < 239; ++x) {
+    for (int y = 0; y < 5; ++y) WallLayerA[x][y] = 1;
+  }
+  BuildWalls();  // 1195 codes
+  EXPECT_EQ(BlockCount(), 1000);
+  EXPECT_EQ(poolCounters[PoolKind::Wall].highestUsed, 999);
+  EXPECT_EQ(walls.centerY[999], 32.0 * 4 + 16.0);  // the thousandth: row 4, column 43
+  EXPECT_EQ(walls.centerX[999], 32.0 * 43 + 16.0);
+}
+
+TEST_F(WallsTest, TouchingEdgesDoNotOverlap) {
+  AddWallBlock(0.0, 0.0, 1, 1);  // 0..32 x 0..32
+  EXPECT_FALSE(OverlapsWallBlock(0, 36.0, 16.0, 4.0, 4.0));
+  EXPECT_TRUE(OverlapsWallBlock(0, 35.9, 16.0, 4.0, 4.0));
+  EXPECT_FALSE(OverlapsWallBlock(0, 16.0, -4.0, 4.0, 4.0));
+  EXPECT_FALSE(OverlapsWallBlock(0, 36.0, 36.0, 4.0, 4.0));  // corner to corner
+  EXPECT_TRUE(OverlapsWallBlock(0, 16.0, 16.0, 1.0, 1.0));
+}
+
+}  // namespace
