@@ -18,9 +18,9 @@ struct StageMusicRow {
 // Neighbouring stages share a track, so it plays on across them without restarting.
 constexpr StageMusicRow kStageMusic[] = {
     // stages  music
-    {1, 2, 6},
-    {3, 4, 1},
-    {5, 7, 4},
+    {1, 2, MusicId::EarlyStages},
+    {3, 4, MusicId::MiddleStages},
+    {5, 7, MusicId::LateStages},
 };
 
 constexpr int kActiveRangeX = 400;

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr double kPi = 3.141592;
-constexpr int kShotSound = 11;
 constexpr int kShotSpriteSize = 32;
 constexpr double kShotHitHalfSize = 4.0;
 // Muzzles and exact shot starts sit this far in front of the heroine.
@@ -92,7 +91,7 @@ Point JitteredStart(double originX, double originY, int baseAngle, int spread) {
 void FireWeapon(int type) {
   const WeaponRow* weapon = FindWeapon(type);
   if (weapon == nullptr) return;
-  PlaySoundEffect(kShotSound);
+  PlaySoundEffect(SoundId::Shot);
   // Everything starts from the whole pixel the heroine stands on.
   const double originX = static_cast<int>(player.x);
   const double originY = static_cast<int>(player.y);

@@ -1,7 +1,10 @@
 // The pause menu, the order change, the end-game question and the continue prompt.
 #include <array>
+#include <vector>
 
+#include "combat/enemy.h"
 #include "stage_fixture.h"
+#include "world/map_file.h"
 
 namespace {
 
@@ -163,6 +166,34 @@ TEST_F(MenuTest, ContinueYesRestartsTheStageAsItBegan) {
   EXPECT_EQ(run.stageClock, 1) << "restarted at 0, then one frame played";
   EXPECT_EQ(run.experience, 1200);
   for (int heroine = 1; heroine <= kHeroineCount; ++heroine) EXPECT_EQ(heroineTable[heroine].hitPoints, 100);
+}
+
+TEST_F(MenuTest, ContinueYesPlacesTheObjectsOfTheMapsObjectLayer) {
+  // Far from the stage's own placements; x runs in the outer loop, so (100, 201) comes before (104, 200).
+  for (auto& column : ObjectLayer) {
+    for (int& cell : column) cell = 0;
+  }
+  ObjectLayer[104][200] = 2;  // a spawner
+  ObjectLayer[100][201] = 5;  // a core
+  OpenContinuePrompt();
+  Frame();
+  Press(Button::Fire);
+  ASSERT_EQ(run.continueOpen, 0);
+  // Each object is centred 64 px right of and below its cell's corner.
+  std::vector<int> placedTypes;
+  for (int slot = 0; slot <= poolCounters[PoolKind::Enemy].highestUsed; ++slot) {
+    if (EnemyActive()[slot] != 1) continue;
+    const bool spawnerCell = enemies.x[slot] == 32.0 * 104 + 64.0 && enemies.y[slot] == 32.0 * 200 + 64.0;
+    const bool coreCell = enemies.x[slot] == 32.0 * 100 + 64.0 && enemies.y[slot] == 32.0 * 201 + 64.0;
+    if (!spawnerCell && !coreCell) continue;
+    placedTypes.push_back(enemies.type[slot]);
+    EXPECT_EQ(enemies.type[slot], spawnerCell ? EnemyType::Spawner : EnemyType::Core);
+    EXPECT_EQ(enemies.role[slot], EnemyRole::Member);
+    EXPECT_EQ(enemies.group[slot], 0);
+  }
+  EXPECT_EQ(placedTypes, (std::vector<int>{EnemyType::Core, EnemyType::Spawner}));
+  ObjectLayer[104][200] = 0;
+  ObjectLayer[100][201] = 0;
 }
 
 TEST_F(MenuTest, ContinueNoGoesToTheTitle) {
