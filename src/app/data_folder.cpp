@@ -24,9 +24,12 @@ std::string ExecutableFolder() {
 }  // namespace
 
 std::string FindDataFolder() {
-  if (const std::string beside = ExecutableFolder() + "/data"; IsFolder(beside)) return beside;
-#ifdef FULGORAMA_INSTALL_DATA_DIR
-  if (IsFolder(FULGORAMA_INSTALL_DATA_DIR)) return FULGORAMA_INSTALL_DATA_DIR;
-#endif
+  const std::string programFolder = ExecutableFolder();
+  if (programFolder.empty()) return {};
+  // A build keeps its data beside the program; an install keeps it in share/fulgorama.
+  if (const std::string beside = programFolder + "/data"; IsFolder(beside)) return beside;
+  if (const std::string installed = programFolder + "/" FULGORAMA_DATA_FROM_BINARY; IsFolder(installed)) {
+    return installed;
+  }
   return {};
 }

@@ -31,6 +31,7 @@ struct OpenArchive {
   zip_t* zip = nullptr;
   bool openAttempted = false;
   bool problemReported = false;
+  bool missingReported = false;  // neither the folder nor the archive is there
 };
 
 struct ArchiveState {
@@ -260,6 +261,29 @@ bool DataArchiveProblemReported(const std::string& path) {
   std::size_t folderIndex = 0;
   std::string entryName;
   return SplitDataPath(path, folderIndex, entryName) && state.archives[folderIndex].problemReported;
+}
+
+void ReportUnreadableDataFile(const std::string& path) {
+  std::size_t folderIndex = 0;
+  std::string entryName;
+  if (!SplitDataPath(path, folderIndex, entryName)) {
+    PlatformWarning("cannot read " + path);
+    return;
+  }
+  OpenArchive& archive = state.archives[folderIndex];
+  if (archive.problemReported) return;
+  std::error_code error;
+  if (!std::filesystem::is_directory(kDataFolders[folderIndex], error) &&
+      !std::filesystem::is_regular_file(archive.fileName, error)) {
+    // One line for a whole missing folder, not one per file.
+    if (!archive.missingReported) {
+      PlatformWarning(std::string("neither the folder ") + kDataFolders[folderIndex] + " nor " + archive.fileName +
+                      " is in the data folder; the game goes on without their files");
+    }
+    archive.missingReported = true;
+    return;
+  }
+  PlatformWarning("cannot read " + path);
 }
 
 void CloseArchives() {

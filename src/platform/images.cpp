@@ -75,7 +75,7 @@ int LoadImage(const char* path, int) {
   if (core.renderer == nullptr) return -1;
   SDL_Surface* surface = LoadBmpSurface(path);
   if (surface == nullptr) {
-    PlatformWarning(std::string("cannot read the picture ") + (path != nullptr ? path : "(none)"));
+    ReportUnreadableDataFile(path != nullptr ? path : "");
     return -1;
   }
   SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);

@@ -29,6 +29,9 @@ bool ReadDataFile(const std::string& path, std::vector<unsigned char>& bytes);
 // True when the path lies in an archive whose problem (wrong key, damage) was already reported:
 // a loader then need not add a message of its own for each file.
 bool DataArchiveProblemReported(const std::string& path);
+// Tells the player that a data file could not be read: once for a whole missing folder or a
+// broken archive, otherwise once for the file.
+void ReportUnreadableDataFile(const std::string& path);
 void CloseArchives();
 
 // --- Provided by text.cpp ---------------------------------------------------------------------

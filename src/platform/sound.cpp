@@ -87,7 +87,10 @@ void PauseAllSound(bool paused) {
 int LoadSound(const char* path, int /*buffers*/, int /*unused*/) {
   if (path == nullptr) return -1;
   std::vector<unsigned char> bytes;
-  if (!ReadDataFile(path, bytes)) return -1;
+  if (!ReadDataFile(path, bytes)) {
+    ReportUnreadableDataFile(path);
+    return -1;
+  }
 
   LoadedSound sound;
   SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

@@ -90,5 +90,7 @@ void LoadMap(int mapNumber) {
     std::fclose(file);
     return;
   }
-  std::printf("ファイルオープンエラー\n");
+  // The terminal reads UTF-8, while the game's own strings are Shift-JIS: spell this one in UTF-8.
+  std::fputs(reinterpret_cast<const char*>(u8"ファイルオープンエラー\n"), stdout);
+  std::fflush(stdout);
 }

@@ -2,6 +2,7 @@
 // and screenshots, driven through the real executable.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -193,6 +194,22 @@ TEST(HarnessTest, ScreenshotsAreWholeFramesAndBlackWithoutDrawing) {
   // IHDR: width and height, big-endian.
   EXPECT_EQ(static_cast<std::uint8_t>(pngBytes[18]) << 8 | static_cast<std::uint8_t>(pngBytes[19]), 640);
   EXPECT_EQ(static_cast<std::uint8_t>(pngBytes[22]) << 8 | static_cast<std::uint8_t>(pngBytes[23]), 480);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HarnessTest, AMissingDataFolderIsOneMessageAndTheGameRunsOn) {
+  const std::string folder = MakeTestFolder("empty_data");
+  const std::string trace = folder + "/t.jsonl";
+  const GameRun result =
+      RunFulgoramaExecutable({"--headless", "--data", folder, "--max-frames", "30", "--trace", trace});
+  ASSERT_EQ(result.exitStatus, 0) << result.errorOutput;
+  EXPECT_EQ(ReadLines(trace).size(), 30u);
+  // One line per missing folder (pictures, sounds, music), not one per file.
+  EXPECT_EQ(std::count(result.errorOutput.begin(), result.errorOutput.end(), '\n'), 3) << result.errorOutput;
+  EXPECT_NE(result.errorOutput.find("Data01"), std::string::npos) << result.errorOutput;
 }
 
 }  // namespace

@@ -183,7 +183,8 @@ TEST_F(SoundTest, HandlesArePositiveDistinctAndMinusOneForUnreadableFiles) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(LoadSound("Data02/missing.wav", 3, -1), -1);
   const std::string missingMessages = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(missingMessages, "") << "a missing sound is silent by design";
+  EXPECT_NE(missingMessages.find("Data02/missing.wav"), std::string::npos) << missingMessages;
+  EXPECT_EQ(std::count(missingMessages.begin(), missingMessages.end(), '\n'), 1) << missingMessages;
 
   for (const char* damaged : {"Data02/damaged.wav", "Data02/truncated.wav"}) {
     testing::internal::CaptureStderr();

@@ -179,9 +179,8 @@ TEST_F(MapFileTest, NeitherReadableNorCreatableKeepsTheLayersAndSaysSo) {
   fs::remove("Map");
   testing::internal::CaptureStdout();
   LoadMap(2);
-  // "ファイルオープンエラー" in Shift-JIS, then a line break.
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
-            "\x83\x74\x83\x40\x83\x43\x83\x8b\x83\x49\x81\x5b\x83\x76\x83\x93\x83\x47\x83\x89\x81\x5b\n");
+  // The terminal gets the message in UTF-8, then a line break.
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "ファイルオープンエラー\n");
   EXPECT_EQ(FloorLayer[0][0], -7);
   EXPECT_EQ(WallLayerB[5][5], -7);
   EXPECT_FALSE(fs::exists("Map"));
