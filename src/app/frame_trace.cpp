@@ -15,6 +15,8 @@
 #include "platform/run_options.h"
 #include "player/heroine_table.h"
 #include "player/player.h"
+#include "ui/dialogue_box.h"
+#include "ui/text_encoding.h"
 
 namespace {
 
@@ -32,6 +34,24 @@ void AppendDouble(std::string& out, double value) {
 }
 
 void AppendInt(std::string& out, int value) { out += std::to_string(value); }
+
+// A JSON string: quotes, backslashes and control bytes escaped, everything else (UTF-8) as it is.
+void AppendQuoted(std::string& out, const std::string& text) {
+  out += '"';
+  for (const char letter : text) {
+    if (letter == '"' || letter == '\\') {
+      out += '\\';
+      out += letter;
+    } else if (static_cast<unsigned char>(letter) < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(letter));
+      out += escaped;
+    } else {
+      out += letter;
+    }
+  }
+  out += '"';
+}
 
 class JsonObject {
  public:
@@ -138,6 +158,17 @@ void AppendTraceFields(std::string& out, int frame) {
     menu.Int("depth", menuStack.menuDepth);
     menu.Int("id", CurrentMenuId());
     menu.Int("row", CurrentMenuRow());
+  }
+  if (currentScreen == Screen::Dialogue) {
+    JsonObject box(line.Key("dialogue"));
+    box.Int("face", dialogueBox.faceSlot);
+    std::string& rows = box.Key("rows");
+    rows += '[';
+    for (int row = 0; row < kDialogueRowCount; ++row) {
+      if (row > 0) rows += ',';
+      AppendQuoted(rows, ShiftJisToUtf8(dialogueBox.rows.row[row]));
+    }
+    rows += ']';
   }
   AppendEnemyTypes(line.Key("enemyTypes"));
   line.Int("currentMusic", currentMusic);

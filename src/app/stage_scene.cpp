@@ -19,6 +19,8 @@
 #include "player/player.h"
 #include "player/player_shots.h"
 #include "player/weapons.h"
+#include "ui/hud.h"
+#include "ui/story_scenes.h"
 #include "world/floor.h"
 
 namespace {
@@ -41,8 +43,7 @@ void StepWorld() {
 
   if (run.clearCountdown == 0) run.stageClock += 1;
   if (run.stageClock == kStageTimeLimit) {
-    // The time-over scene plays here once it exists; it leads to the title.
-    run.scene = SceneId::Title;
+    PlayTimeOverScene();  // it leads to the title
     run.stageEnded = 1;
   }
   if (run.fireCooldown > 0) run.fireCooldown -= 1;
@@ -127,9 +128,10 @@ void DrawStageFrame() {
   DrawHeroine();
   DrawPlayerShots();
   DrawEffects(2);
-  // The enemy bullets and then the head-up display are drawn here (their own work).
+  // The enemy bullets are drawn here (their own work).
+  DrawHud();
   run.worldView = 0;
-  // The head-up display's banners are drawn here (their own work).
+  DrawHudBanners();
   if (run.pauseOpen == 1) DrawPauseMenu();
   if (run.continueOpen == 1) DrawContinuePrompt();
   ShowFrame();
