@@ -21,6 +21,7 @@
 namespace {
 
 std::FILE* traceFile = nullptr;
+int lastTracedFrame = 0;
 
 // Shortest text that reads back as exactly the same double.
 void AppendDouble(std::string& out, double value) {
@@ -104,7 +105,12 @@ void AppendEnemyTypes(std::string& out) {
 
 void WriteTraceLine() {
   if (traceFile == nullptr) return;
-  const std::string line = FormatTraceLine(PresentedFrameCount());
+  // A scene played inside a stage frame (time over) presents its own frames before the stage frame
+  // reads its input; that late read belongs to no new frame and is left out.
+  const int frame = PresentedFrameCount();
+  if (frame <= lastTracedFrame) return;
+  lastTracedFrame = frame;
+  const std::string line = FormatTraceLine(frame);
   std::fputs(line.c_str(), traceFile);
   std::fputc('\n', traceFile);
 }
@@ -195,6 +201,7 @@ std::string FormatTraceLine(int frame) {
 bool OpenFrameTrace(const std::string& path) {
   CloseFrameTrace();
   traceFile = std::fopen(path.c_str(), "w");
+  lastTracedFrame = 0;
   if (traceFile == nullptr) return false;
   SetInputSampledHook(WriteTraceLine);
   return true;
