@@ -17,8 +17,14 @@ namespace {
 
 std::string lastReadReport;
 
+// The data folder is the working directory; the message names it so the player can find the file.
 void Report(const std::string& path, const std::string& what) {
-  std::fprintf(stderr, "fulgorama: %s %s\n", path.c_str(), what.c_str());
+  std::string shown = path;
+  char folder[4096];
+  if (!path.empty() && path[0] != '/' && getcwd(folder, sizeof folder) != nullptr) {
+    shown = std::string(folder) + "/" + path;
+  }
+  std::fprintf(stderr, "fulgorama: %s %s\n", shown.c_str(), what.c_str());
 }
 
 bool Exists(const std::string& path) {
