@@ -64,6 +64,8 @@ TEST(HarnessTest, TheSameSeedDataAndInputGiveTheSameTraceByteForByte) {
     traces.push_back(ReadTextFile(trace));
   }
   ASSERT_FALSE(traces[0].empty());
+  // The script walks the title's menus into a stage, where the random numbers are drawn.
+  EXPECT_NE(traces[0].find("\"screen\":\"stage\""), std::string::npos);
   EXPECT_EQ(traces[0], traces[1]);
 }
 
