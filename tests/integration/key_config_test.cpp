@@ -12,23 +12,6 @@
 
 namespace {
 
-// A data folder of its own: the build's pictures, sounds and maps linked in, the save file copied
-// so that writing it leaves the build's one alone.
-std::string MakeDataFolder(const std::string& name) {
-  const std::string folder = MakeTestFolder(name);
-  const std::string data = std::string(FULGORAMA_DATA_DIR);
-  std::string command = "mkdir -p " + ShellQuote(folder + "/data");
-  for (const char* part : {"Data01", "Data02", "Data03", "Map"}) {
-    command += " && ln -s " + ShellQuote(data + "/" + part) + " " + ShellQuote(folder + "/data/" + part);
-  }
-  // The save file as the game ships it: 34 bytes holding no assignment.
-  command += " && head -c 34 /dev/zero > " + ShellQuote(folder + "/data/save_data.dat");
-  EXPECT_EQ(std::system(command.c_str()), 0);
-  // Whatever a player's own folder holds stays out of the test.
-  setenv("XDG_DATA_HOME", (folder + "/home").c_str(), 1);
-  return folder;
-}
-
 std::int32_t IntAt(const std::string& bytes, size_t offset) {
   std::uint32_t word = 0;
   for (size_t index = 0; index < 4; ++index) {
@@ -50,7 +33,7 @@ std::string KeyConfigScript(const std::string& leave) {
 }
 
 TEST(KeyConfigTest, AnAssignmentSavedWithFireIsReadAtTheNextStart) {
-  const std::string folder = MakeDataFolder("key_config_saved");
+  const std::string folder = MakeTestDataFolder("key_config_saved");
   const std::string data = folder + "/data";
   WriteTextFile(folder + "/assign.txt", KeyConfigScript("z"));
   WriteTextFile(folder + "/quit.txt", "5 esc\n");
@@ -91,7 +74,7 @@ TEST(KeyConfigTest, AnAssignmentSavedWithFireIsReadAtTheNextStart) {
 }
 
 TEST(KeyConfigTest, LeavingWithLockKeepsTheButtonsAndTheFile) {
-  const std::string folder = MakeDataFolder("key_config_dropped");
+  const std::string folder = MakeTestDataFolder("key_config_dropped");
   const std::string data = folder + "/data";
   WriteTextFile(folder + "/drop.txt", KeyConfigScript("x"));
   const std::string before = ReadTextFile(data + "/save_data.dat");
@@ -107,7 +90,7 @@ TEST(KeyConfigTest, LeavingWithLockKeepsTheButtonsAndTheFile) {
 }
 
 TEST(KeyConfigTest, EscapeOnTheKeyConfigurationEndsTheGameAtItsFrame) {
-  const std::string folder = MakeDataFolder("key_config_escape");
+  const std::string folder = MakeTestDataFolder("key_config_escape");
   WriteTextFile(folder + "/escape.txt", "20 z\n22\n32 down\n34\n40 z\n42\n50 esc\n");
   const GameRun result = RunFulgoramaExecutable(
       {"--headless", "--data", folder + "/data", "--input", folder + "/escape.txt", "--trace", folder + "/t.jsonl"});

@@ -14,10 +14,11 @@ constexpr int kOpeningBoxes = 42;
 constexpr int kFramesPerBox = 4;  // a tap every fourth frame: down for two frames, up for two
 constexpr int kFirstStageFrame = kOpeningBoxes * kFramesPerBox + 1;
 
-std::vector<std::string> StageOne(const std::string& script, const std::string& trace, int maxFrames) {
-  return {"--headless", "--data",  FULGORAMA_DATA_DIR, "--stage",      "1",
-          "--difficulty", "1",     "--seed",           "3",           "--input",
-          script,       "--trace", trace,              "--max-frames", std::to_string(maxFrames)};
+// Stage 1 from the test folder's data (the build's, with a save file of its own).
+std::vector<std::string> StageOne(const std::string& folder, const std::string& script, int maxFrames) {
+  return {"--headless",   "--data", folder + "/data", "--stage",   "1",
+          "--difficulty", "1",      "--seed",         "3",         "--input",
+          script,         "--trace", folder + "/t.jsonl", "--max-frames", std::to_string(maxFrames)};
 }
 
 std::vector<JsonValue> ReadTrace(const std::string& path) {
@@ -33,14 +34,14 @@ std::vector<std::string> Rows(const JsonValue& frame) {
 }
 
 TEST(OpeningSceneTest, FireTapsStepThroughEveryBoxAndThenTheStageBegins) {
-  const std::string folder = MakeTestFolder("opening");
+  const std::string folder = MakeTestDataFolder("opening");
   std::string script;
   for (int box = 1; box <= kOpeningBoxes; ++box) {
     script += std::to_string(kFramesPerBox * box) + " z\n" + std::to_string(kFramesPerBox * box + 2) + "\n";
   }
   WriteTextFile(folder + "/taps.txt", script);
   const std::string trace = folder + "/t.jsonl";
-  std::vector<std::string> arguments = StageOne(folder + "/taps.txt", trace, kFirstStageFrame + 59);
+  std::vector<std::string> arguments = StageOne(folder, folder + "/taps.txt", kFirstStageFrame + 59);
   const std::pair<int, const char*> shots[] = {{1, "box1.png"}, {6, "box2.png"}, {kFirstStageFrame + 1, "stage.png"}};
   for (const auto& [frame, name] : shots) {
     arguments.push_back("--screenshot");
@@ -90,10 +91,10 @@ TEST(OpeningSceneTest, FireTapsStepThroughEveryBoxAndThenTheStageBegins) {
 }
 
 TEST(OpeningSceneTest, EscapeInTheOpeningEndsTheGameBeforeTheStage) {
-  const std::string folder = MakeTestFolder("opening_escape");
+  const std::string folder = MakeTestDataFolder("opening_escape");
   WriteTextFile(folder + "/escape.txt", "3 esc\n");
   const std::string trace = folder + "/t.jsonl";
-  const GameRun result = RunFulgoramaExecutable(StageOne(folder + "/escape.txt", trace, 100));
+  const GameRun result = RunFulgoramaExecutable(StageOne(folder, folder + "/escape.txt", 100));
   ASSERT_EQ(result.exitStatus, 0) << result.errorOutput;
   const std::vector<JsonValue> frames = ReadTrace(trace);
   ASSERT_EQ(frames.size(), 3u) << "no box and no stage frame after the Escape";

@@ -16,10 +16,10 @@ constexpr size_t kOpeningFrames = 42;
 class StagePlayTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    folder = new std::string(MakeTestFolder("stage_play"));
+    folder = new std::string(MakeTestDataFolder("stage_play"));
     const std::string trace = *folder + "/t.jsonl";
     result = new GameRun(RunFulgoramaExecutable(
-        {"--headless", "--data", FULGORAMA_DATA_DIR, "--stage", "1", "--difficulty", "1", "--seed", "7", "--input",
+        {"--headless", "--data", *folder + "/data", "--stage", "1", "--difficulty", "1", "--seed", "7", "--input",
          std::string(FULGORAMA_SCRIPTS_DIR) + "/stage_play.txt", "--trace", trace, "--max-frames",
          std::to_string(kOpeningFrames + 200), "--screenshot", "72:" + *folder + "/walking.png", "--screenshot",
          "117:" + *folder + "/shots.png", "--screenshot", "192:" + *folder + "/order.png"}));
