@@ -10,7 +10,7 @@ packages=(
   libsndfile1-dev libcairo2-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-rocknroll
-  xvfb xauth xdotool imagemagick sox
+  xvfb xauth x11-utils xdotool imagemagick sox
 )
 
 missing=()

@@ -9,7 +9,7 @@ void DispatchScene() {
       RunStageScene();
       break;
     case SceneId::Title:
-      RunTitleScene();
+      RunTitleScreen();
       break;
     case SceneId::NextStage:
       // No frame of its own: the next dispatch already runs the new stage.

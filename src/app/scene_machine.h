@@ -7,6 +7,6 @@ void DispatchScene();
 void RunSceneMachine();
 
 // The scene functions (each runs its own frame loop and returns after changing the scene).
-void RunTitleScene();
+void RunTitleScreen();
 void RunStageScene();
 void RunEndingScene();

@@ -13,8 +13,6 @@ constexpr int kButtonKey[Button::Count] = {
     KeyCode::Escape, KeyCode::Up, KeyCode::Down, KeyCode::Left, KeyCode::Right,
 };
 
-constexpr int kDefaultPadButton[Button::ConfigurableCount] = {5, 6, 7, 7, 7, 8};
-
 // A pad button number outside 1..32 can only come from a damaged save file; it never reads as held.
 bool PadButtonHeld(int pad, int padButton) {
   if (padButton < 1 || padButton > 32) return false;

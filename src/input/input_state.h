@@ -42,6 +42,9 @@ constexpr int Right = 4;
 constexpr int Up = 8;
 }  // namespace PadBit
 
+// The pad buttons of Fire .. Pause after a reset: the first four pad buttons, the third shared.
+constexpr int kDefaultPadButton[Button::ConfigurableCount] = {5, 6, 7, 7, 7, 8};
+
 struct InputState {
   int held[Button::Count] = {};
   int latch[Button::Count] = {};

@@ -14,8 +14,15 @@ namespace {
 
 const std::string kScripts = FULGORAMA_SCRIPTS_DIR;
 
+// The build's data with a save file of its own, so that a key assignment saved while playing
+// the build cannot change what these tests see.
+const std::string& TestData() {
+  static const std::string data = MakeTestDataFolder("harness") + "/data";
+  return data;
+}
+
 std::vector<std::string> Headless(std::vector<std::string> extra) {
-  std::vector<std::string> arguments = {"--headless", "--data", FULGORAMA_DATA_DIR};
+  std::vector<std::string> arguments = {"--headless", "--data", TestData()};
   arguments.insert(arguments.end(), extra.begin(), extra.end());
   return arguments;
 }
@@ -64,6 +71,8 @@ TEST(HarnessTest, TheSameSeedDataAndInputGiveTheSameTraceByteForByte) {
     traces.push_back(ReadTextFile(trace));
   }
   ASSERT_FALSE(traces[0].empty());
+  // The script walks the title's menus into a stage, where the random numbers are drawn.
+  EXPECT_NE(traces[0].find("\"screen\":\"stage\""), std::string::npos);
   EXPECT_EQ(traces[0], traces[1]);
 }
 

@@ -13,10 +13,10 @@ namespace {
 class StagePlayTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    folder = new std::string(MakeTestFolder("stage_play"));
+    folder = new std::string(MakeTestDataFolder("stage_play"));
     const std::string trace = *folder + "/t.jsonl";
     result = new GameRun(RunFulgoramaExecutable(
-        {"--headless", "--data", FULGORAMA_DATA_DIR, "--stage", "1", "--difficulty", "1", "--seed", "7", "--input",
+        {"--headless", "--data", *folder + "/data", "--stage", "1", "--difficulty", "1", "--seed", "7", "--input",
          std::string(FULGORAMA_SCRIPTS_DIR) + "/stage_play.txt", "--trace", trace, "--max-frames", "200",
          "--screenshot", "30:" + *folder + "/walking.png", "--screenshot", "75:" + *folder + "/shots.png",
          "--screenshot", "150:" + *folder + "/order.png"}));

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -67,5 +68,22 @@ inline std::string MakeTestFolder(const std::string& name) {
   std::string folder = ::testing::TempDir() + "fulgorama_" + name + "_" + std::to_string(getpid());
   std::string command = "rm -rf " + ShellQuote(folder) + " && mkdir -p " + ShellQuote(folder);
   if (std::system(command.c_str()) != 0) return ::testing::TempDir();
+  return folder;
+}
+
+// A data folder of its own: the build's pictures, sounds and maps linked in, the save file copied
+// so that writing it leaves the build's one alone.
+inline std::string MakeTestDataFolder(const std::string& name) {
+  const std::string folder = MakeTestFolder(name);
+  const std::string data = std::string(FULGORAMA_DATA_DIR);
+  std::string command = "mkdir -p " + ShellQuote(folder + "/data");
+  for (const char* part : {"Data01", "Data02", "Data03", "Map"}) {
+    command += " && ln -s " + ShellQuote(data + "/" + part) + " " + ShellQuote(folder + "/data/" + part);
+  }
+  // The save file as the game ships it: 34 bytes holding no assignment.
+  command += " && head -c 34 /dev/zero > " + ShellQuote(folder + "/data/save_data.dat");
+  EXPECT_EQ(std::system(command.c_str()), 0);
+  // Whatever a player's own folder holds stays out of the test.
+  setenv("XDG_DATA_HOME", (folder + "/home").c_str(), 1);
   return folder;
 }
