@@ -17,10 +17,11 @@ constexpr int kFrames = 700;
 class StageCombatTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    folder = new std::string(MakeTestFolder("stage_combat"));
+    // The build's data with a save file of its own: no key assignment of a player gets in.
+    folder = new std::string(MakeTestDataFolder("stage_combat"));
     const std::string trace = *folder + "/t.jsonl";
     result = new GameRun(RunFulgoramaExecutable(
-        {"--headless", "--data", FULGORAMA_DATA_DIR, "--stage", "1", "--difficulty", "1", "--seed", "3", "--input",
+        {"--headless", "--data", *folder + "/data", "--stage", "1", "--difficulty", "1", "--seed", "3", "--input",
          std::string(FULGORAMA_SCRIPTS_DIR) + "/stage_combat.txt", "--trace", trace, "--max-frames",
          std::to_string(kFrames), "--screenshot", "420:" + *folder + "/fight.png"}));
     for (const std::string& line : ReadLines(trace)) frames->push_back(ParseJson(line));
