@@ -15,10 +15,13 @@
 #include "platform/run_options.h"
 #include "player/heroine_table.h"
 #include "player/player.h"
+#include "ui/dialogue_box.h"
+#include "ui/text_encoding.h"
 
 namespace {
 
 std::FILE* traceFile = nullptr;
+int lastTracedFrame = 0;
 
 // Shortest text that reads back as exactly the same double.
 void AppendDouble(std::string& out, double value) {
@@ -32,6 +35,24 @@ void AppendDouble(std::string& out, double value) {
 }
 
 void AppendInt(std::string& out, int value) { out += std::to_string(value); }
+
+// A JSON string: quotes, backslashes and control bytes escaped, everything else (UTF-8) as it is.
+void AppendQuoted(std::string& out, const std::string& text) {
+  out += '"';
+  for (const char letter : text) {
+    if (letter == '"' || letter == '\\') {
+      out += '\\';
+      out += letter;
+    } else if (static_cast<unsigned char>(letter) < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(letter));
+      out += escaped;
+    } else {
+      out += letter;
+    }
+  }
+  out += '"';
+}
 
 class JsonObject {
  public:
@@ -84,7 +105,12 @@ void AppendEnemyTypes(std::string& out) {
 
 void WriteTraceLine() {
   if (traceFile == nullptr) return;
-  const std::string line = FormatTraceLine(PresentedFrameCount());
+  // A scene played inside a stage frame (time over) presents its own frames before the stage frame
+  // reads its input; that late read belongs to no new frame and is left out.
+  const int frame = PresentedFrameCount();
+  if (frame <= lastTracedFrame) return;
+  lastTracedFrame = frame;
+  const std::string line = FormatTraceLine(frame);
   std::fputs(line.c_str(), traceFile);
   std::fputc('\n', traceFile);
 }
@@ -139,6 +165,17 @@ void AppendTraceFields(std::string& out, int frame) {
     menu.Int("id", CurrentMenuId());
     menu.Int("row", CurrentMenuRow());
   }
+  if (currentScreen == Screen::Dialogue) {
+    JsonObject box(line.Key("dialogue"));
+    box.Int("face", dialogueBox.faceSlot);
+    std::string& rows = box.Key("rows");
+    rows += '[';
+    for (int row = 0; row < kDialogueRowCount; ++row) {
+      if (row > 0) rows += ',';
+      AppendQuoted(rows, ShiftJisToUtf8(dialogueBox.rows.row[row]));
+    }
+    rows += ']';
+  }
   AppendEnemyTypes(line.Key("enemyTypes"));
   line.Int("currentMusic", currentMusic);
   {
@@ -164,6 +201,7 @@ std::string FormatTraceLine(int frame) {
 bool OpenFrameTrace(const std::string& path) {
   CloseFrameTrace();
   traceFile = std::fopen(path.c_str(), "w");
+  lastTracedFrame = 0;
   if (traceFile == nullptr) return false;
   SetInputSampledHook(WriteTraceLine);
   return true;

@@ -22,6 +22,8 @@
 #include "player/player.h"
 #include "player/player_shots.h"
 #include "player/weapons.h"
+#include "ui/hud.h"
+#include "ui/story_scenes.h"
 #include "world/floor.h"
 
 namespace {
@@ -45,8 +47,7 @@ void StepWorld() {
 
   if (run.clearCountdown == 0) run.stageClock += 1;
   if (run.stageClock == kStageTimeLimit) {
-    // The time-over scene plays here once it exists; it leads to the title.
-    run.scene = SceneId::Title;
+    PlayTimeOverScene();  // it leads to the title
     run.stageEnded = 1;
   }
   if (run.fireCooldown > 0) run.fireCooldown -= 1;
@@ -132,9 +133,9 @@ void DrawStageFrame() {
   DrawPlayerShots();
   DrawEffects(2);
   DrawEnemyBullets();
-  // The head-up display is drawn here (its own work).
+  DrawHud();
   run.worldView = 0;
-  // The head-up display's banners are drawn here (their own work).
+  DrawHudBanners();
   if (run.pauseOpen == 1) DrawPauseMenu();
   if (run.continueOpen == 1) DrawContinuePrompt();
   ShowFrame();

@@ -5,6 +5,7 @@
 #include "assets/sound_table.h"
 #include "combat/stage_layout.h"
 #include "player/roster.h"
+#include "ui/story_scenes.h"
 #include "world/walls.h"
 
 namespace {
@@ -50,7 +51,7 @@ void StartStage() {
   run.activeRangeY = kActiveRangeY;
   LoadStageLayout(run.stage);
   BuildWalls();
-  // Stage 1's opening story scene belongs here, before the first frame.
+  if (run.stage == 1) PlayOpeningScene();
   const int music = StageMusic(run.stage);
   if (music != 0) PlayMusic(music);
 }

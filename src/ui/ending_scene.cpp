@@ -1,5 +1,5 @@
-// The ending scene: back to the title.
-#include "app/run_state.h"
+// The ending scene of the scene machine: the ending story, then the title.
 #include "app/scene_machine.h"
+#include "ui/story_scenes.h"
 
-void RunEndingScene() { run.scene = SceneId::Title; }
+void RunEndingScene() { PlayEndingScene(); }

@@ -89,8 +89,8 @@ TEST(HarnessTest, ARecordedSessionReplaysAsTheSameTrace) {
   EXPECT_EQ(ReadTextFile(first), ReadTextFile(second));
   const std::string recorded = ReadTextFile(record);
   EXPECT_NE(recorded.find("\n20 z\n"), std::string::npos) << recorded;
-  EXPECT_NE(recorded.find("\n70 down right\n"), std::string::npos) << recorded;
-  EXPECT_NE(recorded.find("\n200 esc\n"), std::string::npos) << recorded;
+  EXPECT_NE(recorded.find("\n112 down right\n"), std::string::npos) << recorded;
+  EXPECT_NE(recorded.find("\n242 esc\n"), std::string::npos) << recorded;
 }
 
 TEST(HarnessTest, EscapeEndsTheGameAtItsFrame) {

@@ -12,6 +12,8 @@
 
 namespace {
 
+// The opening scene's boxes come first; stage frames are counted after them.
+constexpr int kOpeningFrames = 42;
 constexpr int kFrames = 700;
 
 class StageCombatTest : public ::testing::Test {
@@ -23,7 +25,7 @@ class StageCombatTest : public ::testing::Test {
     result = new GameRun(RunFulgoramaExecutable(
         {"--headless", "--data", *folder + "/data", "--stage", "1", "--difficulty", "1", "--seed", "3", "--input",
          std::string(FULGORAMA_SCRIPTS_DIR) + "/stage_combat.txt", "--trace", trace, "--max-frames",
-         std::to_string(kFrames), "--screenshot", "420:" + *folder + "/fight.png"}));
+         std::to_string(kOpeningFrames + kFrames), "--screenshot", "462:" + *folder + "/fight.png"}));
     for (const std::string& line : ReadLines(trace)) frames->push_back(ParseJson(line));
   }
   static void TearDownTestSuite() {
@@ -32,8 +34,8 @@ class StageCombatTest : public ::testing::Test {
     frames->clear();
   }
 
-  // The trace line of a frame (frames count from 1).
-  static const JsonValue& At(int frame) { return (*frames)[frame - 1]; }
+  // The trace line of a stage frame (counted from 1).
+  static const JsonValue& At(int frame) { return (*frames)[kOpeningFrames + frame - 1]; }
   static int Live(int frame, const char* type) {
     const JsonValue& types = At(frame)["enemyTypes"];
     return types.Has(type) ? types[type].Int() : 0;
@@ -50,12 +52,12 @@ std::vector<JsonValue>* StageCombatTest::frames = new std::vector<JsonValue>();
 
 TEST_F(StageCombatTest, RunsTheWholeSession) {
   ASSERT_EQ(result->exitStatus, 0) << result->errorOutput;
-  ASSERT_EQ(frames->size(), static_cast<size_t>(kFrames));
+  ASSERT_EQ(frames->size(), static_cast<size_t>(kOpeningFrames + kFrames));
   EXPECT_EQ(ReadTextFile(*folder + "/fight.png").substr(1, 3), "PNG");
 }
 
 TEST_F(StageCombatTest, GeneratorsNearTheCameraProduceTroopers) {
-  ASSERT_EQ(frames->size(), static_cast<size_t>(kFrames));
+  ASSERT_EQ(frames->size(), static_cast<size_t>(kOpeningFrames + kFrames));
   EXPECT_EQ(Live(1, "1"), 0);
   EXPECT_EQ(Live(1, "101"), 7);
   EXPECT_EQ(Live(1, "102"), 22);
@@ -71,7 +73,7 @@ TEST_F(StageCombatTest, GeneratorsNearTheCameraProduceTroopers) {
 }
 
 TEST_F(StageCombatTest, TroopersShootAndBulletsCostTheLeaderFifteenHitPointsEach) {
-  ASSERT_EQ(frames->size(), static_cast<size_t>(kFrames));
+  ASSERT_EQ(frames->size(), static_cast<size_t>(kOpeningFrames + kFrames));
   int maxBullets = 0;
   int hits = 0;
   for (int frame = 2; frame <= kFrames; ++frame) {
@@ -93,7 +95,7 @@ TEST_F(StageCombatTest, TroopersShootAndBulletsCostTheLeaderFifteenHitPointsEach
 }
 
 TEST_F(StageCombatTest, KillsEarnExperienceAndTheHiveTakesItsSpawnersAlong) {
-  ASSERT_EQ(frames->size(), static_cast<size_t>(kFrames));
+  ASSERT_EQ(frames->size(), static_cast<size_t>(kOpeningFrames + kFrames));
   int hiveFrame = 0;
   for (int frame = 2; frame <= kFrames; ++frame) {
     const int gained = At(frame)["experience"].Int() - At(frame - 1)["experience"].Int();

@@ -10,6 +10,9 @@
 
 namespace {
 
+// Stage 1 opens with its story scene; the script holds Lock through its boxes, one a frame.
+constexpr size_t kOpeningFrames = 42;
+
 class StagePlayTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -17,9 +20,9 @@ class StagePlayTest : public ::testing::Test {
     const std::string trace = *folder + "/t.jsonl";
     result = new GameRun(RunFulgoramaExecutable(
         {"--headless", "--data", *folder + "/data", "--stage", "1", "--difficulty", "1", "--seed", "7", "--input",
-         std::string(FULGORAMA_SCRIPTS_DIR) + "/stage_play.txt", "--trace", trace, "--max-frames", "200",
-         "--screenshot", "30:" + *folder + "/walking.png", "--screenshot", "75:" + *folder + "/shots.png",
-         "--screenshot", "150:" + *folder + "/order.png"}));
+         std::string(FULGORAMA_SCRIPTS_DIR) + "/stage_play.txt", "--trace", trace, "--max-frames",
+         std::to_string(kOpeningFrames + 200), "--screenshot", "72:" + *folder + "/walking.png", "--screenshot",
+         "117:" + *folder + "/shots.png", "--screenshot", "192:" + *folder + "/order.png"}));
     for (const std::string& line : ReadLines(trace)) frames->push_back(ParseJson(line));
   }
   static void TearDownTestSuite() {
@@ -28,8 +31,8 @@ class StagePlayTest : public ::testing::Test {
     frames->clear();
   }
 
-  // The trace line of a frame (frames count from 1).
-  static const JsonValue& At(int frame) { return (*frames)[frame - 1]; }
+  // The trace line of a stage frame (frames count from 1, after the opening's boxes).
+  static const JsonValue& At(int frame) { return (*frames)[kOpeningFrames + frame - 1]; }
   static double PlayerX(int frame) { return At(frame)["player"]["x"].number; }
   static double PlayerY(int frame) { return At(frame)["player"]["y"].number; }
 
@@ -44,13 +47,14 @@ std::vector<JsonValue>* StagePlayTest::frames = new std::vector<JsonValue>();
 
 TEST_F(StagePlayTest, RunsTheWholeScript) {
   ASSERT_EQ(result->exitStatus, 0) << result->errorOutput;
-  ASSERT_EQ(frames->size(), 200u);
+  ASSERT_EQ(frames->size(), kOpeningFrames + 200u);
+  for (size_t frame = 0; frame < kOpeningFrames; ++frame) ASSERT_EQ((*frames)[frame]["screen"].text, "dialogue");
   EXPECT_EQ(At(1)["screen"].text, "stage");
   EXPECT_EQ(At(1)["currentMusic"].Int(), 6);
 }
 
 TEST_F(StagePlayTest, WalksRightThenDiagonallyWithTheCameraFollowingAtItsEdge) {
-  ASSERT_EQ(frames->size(), 200u);
+  ASSERT_EQ(frames->size(), kOpeningFrames + 200u);
   // Right is held from frame 10: each frame applies the step the frame before asked for.
   EXPECT_EQ(PlayerX(10), PlayerX(1));
   for (int frame = 11; frame <= 40; ++frame) {
@@ -73,7 +77,7 @@ TEST_F(StagePlayTest, WalksRightThenDiagonallyWithTheCameraFollowingAtItsEdge) {
 }
 
 TEST_F(StagePlayTest, FiresWhileWalkingWithTheMainGunsCooldown) {
-  ASSERT_EQ(frames->size(), 200u);
+  ASSERT_EQ(frames->size(), kOpeningFrames + 200u);
   EXPECT_EQ(At(60)["pools"]["playerShots"].Int(), 0);
   EXPECT_EQ(At(61)["pools"]["playerShots"].Int(), 1);
   // Spawner glows in view are renewed every frame; the muzzle flash comes on top of them.
@@ -83,14 +87,14 @@ TEST_F(StagePlayTest, FiresWhileWalkingWithTheMainGunsCooldown) {
 }
 
 TEST_F(StagePlayTest, SwitchPassesTheLeadOncePerPress) {
-  ASSERT_EQ(frames->size(), 200u);
+  ASSERT_EQ(frames->size(), kOpeningFrames + 200u);
   EXPECT_EQ(At(90)["leaderSlot"].Int(), 1);
   EXPECT_EQ(At(91)["leaderSlot"].Int(), 2);
   EXPECT_EQ(At(92)["leaderSlot"].Int(), 2);
 }
 
 TEST_F(StagePlayTest, PauseMenuChangesTheOrderWhileTheWorldStandsStill) {
-  ASSERT_EQ(frames->size(), 200u);
+  ASSERT_EQ(frames->size(), kOpeningFrames + 200u);
   EXPECT_FALSE(At(100).Has("menu"));
   EXPECT_EQ(At(101)["pauseOpen"].Int(), 1);
   EXPECT_EQ(At(101)["menu"]["depth"].Int(), 1);
@@ -116,7 +120,7 @@ TEST_F(StagePlayTest, PauseMenuChangesTheOrderWhileTheWorldStandsStill) {
 }
 
 TEST_F(StagePlayTest, TheNewLeaderWalksAtHerOwnSpeed) {
-  ASSERT_EQ(frames->size(), 200u);
+  ASSERT_EQ(frames->size(), kOpeningFrames + 200u);
   // Odile, now in the leader slot, walks 2.5 px a frame.
   EXPECT_EQ(PlayerX(171) - PlayerX(170), -2.5);
   EXPECT_EQ(At(171)["player"]["facing"].Int(), 180);

@@ -1,0 +1,92 @@
+#include "ui/dialogue_box.h"
+
+#include "app/frame.h"
+#include "app/run_state.h"
+#include "app/screen.h"
+#include "assets/draw_slot.h"
+#include "input/input_state.h"
+#include "platform/platform.h"
+
+DialogueBox dialogueBox;
+
+namespace {
+
+constexpr int kWindowSlot = 22;
+constexpr int kFlashSlot = 351;
+constexpr int kWindowX = 80;
+constexpr int kWindowY = 176;
+constexpr int kFaceX = 104;
+constexpr int kFaceY = 200;
+constexpr int kTextX = 200;
+constexpr int kFirstRowY = 200;
+constexpr int kRowSpacing = 20;
+constexpr int kFontSize = 16;
+
+void SelectDialogueFont() {
+  // The pop face is asked for last; the gothic face stands in wherever it is missing.
+  SetFontSize(kFontSize);
+  SetFontFace("ＭＳ ゴシック", -1);
+  SetFontStyle(0);
+  SetFontSize(kFontSize);
+  SetFontFace("HG創英角ﾎﾟｯﾌﾟ体", -1);
+  SetFontStyle(2);
+}
+
+void DrawDialogueFrame(bool onFlash) {
+  BeginFrame();
+  run.worldView = 0;
+  if (onFlash) DrawSlotStretched(0, 0, 640, 480, 1, kFlashSlot);
+  DrawSlot(kWindowX, kWindowY, kWindowSlot);
+  DrawSlot(kFaceX, kFaceY, dialogueBox.faceSlot);
+  SelectDialogueFont();
+  const unsigned int white = MakeColor(255, 255, 255);
+  for (int row = 0; row < kDialogueRowCount; ++row) {
+    DrawText(kTextX, kFirstRowY + kRowSpacing * row, dialogueBox.rows.row[row], white, 0);
+  }
+  run.worldView = 1;
+  ShowFrame();
+}
+
+void RunDialogueBox(const char* text, int faceSlot, bool onFlash) {
+  SplitDialogueText(text, dialogueBox.rows);
+  dialogueBox.faceSlot = faceSlot;
+  const int screenBefore = currentScreen;
+  currentScreen = Screen::Dialogue;
+  // A press still held from the box before does not dismiss this one.
+  input.latch[Button::Fire] = 1;
+  bool dismissed = false;
+  while (!dismissed && FrameLoopMayContinue()) {
+    DrawDialogueFrame(onFlash);
+    ReadInput();
+    dismissed = DialogueInputDismisses();
+  }
+  currentScreen = screenBefore;
+}
+
+}  // namespace
+
+bool DialogueInputDismisses() {
+  bool dismissed = false;
+  if (input.held[Button::Fire] == 1) {
+    if (input.latch[Button::Fire] == 0) {
+      input.latch[Button::Fire] = 1;
+      dismissed = true;
+    }
+  } else {
+    input.latch[Button::Fire] = 0;
+  }
+  if (input.held[Button::Lock] == 1) {
+    dismissed = true;
+  } else {
+    input.latch[Button::Lock] = 0;
+  }
+  if (input.held[Button::Escape] == 1) {
+    run.scene = SceneId::Quit;
+    run.quitRequested = 1;
+  }
+  return dismissed;
+}
+
+void ShowDialogue(const char* text, int faceSlot) { RunDialogueBox(text, faceSlot, false); }
+
+void ShowDialogueOnFlash(const char* text, int faceSlot) { RunDialogueBox(text, faceSlot, true); }

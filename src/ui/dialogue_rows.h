@@ -1,0 +1,19 @@
+// The text of a dialogue box split into its four rows. A text is Shift-JIS bytes in up to four
+// parts separated by ';': the speaker's name, then up to three lines of speech.
+#pragma once
+
+constexpr int kDialogueRowCount = 4;
+constexpr int kDialogueRowBytes = 50;  // 49 bytes of text and the closing 0
+constexpr char kDialogueSeparator = ';';
+
+struct DialogueRows {
+  char row[kDialogueRowCount][kDialogueRowBytes] = {};
+};
+
+// Fills every row from the text; rows the text does not reach are empty. A part longer than 49
+// bytes is cut at the last whole character that fits, and anything after a fourth part is dropped,
+// so no text can write outside the rows.
+void SplitDialogueText(const char* text, DialogueRows& rows);
+
+// True for a byte that starts a two-byte Shift-JIS character.
+bool IsShiftJisLeadByte(unsigned char byte);
