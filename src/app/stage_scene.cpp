@@ -9,8 +9,11 @@
 #include "app/scene_machine.h"
 #include "app/screen.h"
 #include "app/stage_start.h"
+#include "combat/collisions.h"
 #include "combat/effects.h"
+#include "combat/enemy_bullets.h"
 #include "combat/enemy_removal.h"
+#include "combat/enemy_update.h"
 #include "combat/world_sprites.h"
 #include "input/input_state.h"
 #include "player/heroine_table.h"
@@ -37,9 +40,10 @@ bool OverlayOpen() { return run.pauseOpen != 0 || run.continueOpen != 0; }
 void StepWorld() {
   MovePlayer();
   MovePlayerShots();
-  // Enemy bullets move here, then the enemies act (their own work).
+  MoveEnemyBullets();
+  UpdateEnemies();
   UpdateEffects();
-  // Collisions are settled here (their own work).
+  CheckCollisions();
 
   if (run.clearCountdown == 0) run.stageClock += 1;
   if (run.stageClock == kStageTimeLimit) {
@@ -124,11 +128,11 @@ void DrawStageFrame() {
   run.worldView = 1;
   DrawFloor();
   DrawEffects(1);
-  // The enemies are drawn here (their own work).
+  DrawEnemies();
   DrawHeroine();
   DrawPlayerShots();
   DrawEffects(2);
-  // The enemy bullets are drawn here (their own work).
+  DrawEnemyBullets();
   DrawHud();
   run.worldView = 0;
   DrawHudBanners();

@@ -1,5 +1,6 @@
-// Drawing what lives in world coordinates: the heroine, her shots and the effects. Each pass
-// draws its slots in ascending order, so a higher slot covers a lower one.
+// Drawing what lives in world coordinates: the enemies, the heroine, her shots, the effects and
+// the enemy bullets. Each pass draws its slots in ascending order, so a higher slot covers a
+// lower one.
 #pragma once
 
 // Draws an image slot turned by `angle` degrees and scaled about its own centre; (x, y) is where
@@ -14,6 +15,20 @@ struct HeroineFrame {
 
 // The walking frame of a heroine's sheet for a facing and walk counter.
 HeroineFrame HeroineFrameFor(int spriteBase, int facing, int walkCounter);
+
+struct TrooperFrame {
+  int imageSlot;
+  int mirrored;  // facing right reuses the left-facing row flipped
+};
+
+// The walking frame of a trooper's sheet (first frame at sheetBase) for its facing (0..359) and
+// animation counter: rows down, left and up, four frames of ten counts each.
+TrooperFrame TrooperFrameFor(int sheetBase, int facing, int animCounter);
+
+// Still objects centred on their position; troopers as walking sprites whose picture stands on
+// a point 8 px below their centre. A knocked-down spawner has no picture.
+void DrawEnemies();
+void DrawEnemyBullets();
 
 // The active heroine, invisible while a knock-out is pending.
 void DrawHeroine();

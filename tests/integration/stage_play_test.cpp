@@ -80,7 +80,8 @@ TEST_F(StagePlayTest, FiresWhileWalkingWithTheMainGunsCooldown) {
   ASSERT_EQ(frames->size(), kOpeningFrames + 200u);
   EXPECT_EQ(At(60)["pools"]["playerShots"].Int(), 0);
   EXPECT_EQ(At(61)["pools"]["playerShots"].Int(), 1);
-  EXPECT_EQ(At(61)["pools"]["effects"].Int(), 1) << "the muzzle flash";
+  // Spawner glows in view are renewed every frame; the muzzle flash comes on top of them.
+  EXPECT_EQ(At(61)["pools"]["effects"].Int() - At(60)["pools"]["effects"].Int(), 1) << "the muzzle flash";
   EXPECT_EQ(At(61)["fireCooldown"].Int(), 5);
   EXPECT_EQ(At(67)["pools"]["playerShots"].Int(), 2) << "one volley every 6 frames";
 }

@@ -1,0 +1,94 @@
+#include "combat/collisions.h"
+
+#include <cmath>
+
+#include "app/pools.h"
+#include "app/run_state.h"
+#include "assets/sound_table.h"
+#include "combat/effects.h"
+#include "combat/enemy.h"
+#include "combat/enemy_bullets.h"
+#include "combat/enemy_removal.h"
+#include "player/heroine_table.h"
+#include "player/player.h"
+#include "player/player_shots.h"
+#include "world/walls.h"
+
+namespace {
+
+// Walls of this layer stop shots and bullets; the other layer only stops walkers.
+constexpr int kShotStoppingLayer = 1;
+
+bool HitsWall(double x, double y, double halfWidth, double halfHeight) {
+  const int* active = WallActive();
+  for (int wall = 0; wall <= poolCounters[PoolKind::Wall].highestUsed; ++wall) {
+    if (active[wall] != 1 || walls.layer[wall] != kShotStoppingLayer) continue;
+    if (OverlapsWallBlock(wall, x, y, halfWidth, halfHeight)) return true;
+  }
+  return false;
+}
+
+// The lowest live, standing enemy whose hit box touches the given box, or -1.
+int FirstEnemyHit(double x, double y, double halfWidth, double halfHeight) {
+  const int* active = EnemyActive();
+  for (int slot = 0; slot <= poolCounters[PoolKind::Enemy].highestUsed; ++slot) {
+    if (active[slot] != 1 || enemies.down[slot] != 0) continue;
+    if (std::fabs(x - enemies.x[slot]) < halfWidth + enemies.hitHalfWidth[slot] &&
+        std::fabs(y - enemies.y[slot]) < halfHeight + enemies.hitHalfHeight[slot]) {
+      return slot;
+    }
+  }
+  return -1;
+}
+
+void SettleShot(int shot) {
+  const double x = playerShots.x[shot];
+  const double y = playerShots.y[shot];
+  const double halfWidth = playerShots.hitHalfWidth[shot];
+  const double halfHeight = playerShots.hitHalfHeight[shot];
+  if (HitsWall(x, y, halfWidth, halfHeight)) {
+    FreeSlot(PoolKind::PlayerShot, shot);
+    return;
+  }
+  const int enemy = FirstEnemyHit(x, y, halfWidth, halfHeight);
+  if (enemy == -1) return;
+  PlaySoundEffect(SoundId::Hit);
+  FreeSlot(PoolKind::PlayerShot, shot);
+  enemies.hitPoints[enemy] -= playerShots.damage[shot];
+  if (enemies.hitPoints[enemy] <= 0) KillEnemy(enemy);
+}
+
+bool TouchesHeroine(int bullet) {
+  return std::fabs(enemyBullets.x[bullet] - player.x) < enemyBullets.hitHalfWidth[bullet] + player.hitHalfWidth &&
+         std::fabs(enemyBullets.y[bullet] - player.y) < enemyBullets.hitHalfHeight[bullet] + player.hitHalfHeight;
+}
+
+void SettleBullet(int bullet) {
+  if (TouchesHeroine(bullet)) {
+    SpawnEffectPreset(EffectPreset::HitSpark, enemyBullets.x[bullet], enemyBullets.y[bullet]);
+    PlaySoundEffect(SoundId::HeroineHit);
+    // An empty leader slot reads as row 0 with 0 hit points, and the clamp keeps it at 0.
+    int& hitPoints = heroineTable[ActiveHeroine()].hitPoints;
+    hitPoints -= enemyBullets.damage[bullet];
+    if (hitPoints <= 0) hitPoints = 0;
+    FreeSlot(PoolKind::EnemyBullet, bullet);
+    return;
+  }
+  if (HitsWall(enemyBullets.x[bullet], enemyBullets.y[bullet], enemyBullets.hitHalfWidth[bullet],
+               enemyBullets.hitHalfHeight[bullet])) {
+    FreeSlot(PoolKind::EnemyBullet, bullet);
+  }
+}
+
+}  // namespace
+
+void CheckCollisions() {
+  const int* shotActive = PlayerShotActive();
+  for (int shot = 0; shot <= poolCounters[PoolKind::PlayerShot].highestUsed; ++shot) {
+    if (shotActive[shot] == 1) SettleShot(shot);
+  }
+  const int* bulletActive = EnemyBulletActive();
+  for (int bullet = 0; bullet <= poolCounters[PoolKind::EnemyBullet].highestUsed; ++bullet) {
+    if (bulletActive[bullet] == 1) SettleBullet(bullet);
+  }
+}

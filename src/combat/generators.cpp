@@ -1,0 +1,112 @@
+#include "combat/generators.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "app/pools.h"
+#include "app/run_state.h"
+#include "combat/effects.h"
+#include "combat/enemy.h"
+#include "combat/enemy_create.h"
+#include "combat/enemy_removal.h"
+#include "combat/enemy_update.h"
+#include "world/walls.h"
+
+namespace {
+
+// The new trooper's half size as far as the free-space test is concerned.
+constexpr double kTrooperClearance = 8.0;
+constexpr int kStandingSpawnerImage = 3002;
+
+struct SpawnSide {
+  int towardX;  // -1, 0 or +1 times offsetX
+  int towardY;  // -1, 0 or +1 times offsetY
+};
+
+// Indexed by (rand % 4): below, left, above, right.
+constexpr SpawnSide kSpawnSides[] = {
+    {0, +1},
+    {-1, 0},
+    {0, -1},
+    {+1, 0},
+};
+
+bool PointBlocked(double x, double y) {
+  const int* wallActive = WallActive();
+  for (int wall = 0; wall <= poolCounters[PoolKind::Wall].highestUsed; ++wall) {
+    if (wallActive[wall] == 1 && OverlapsWallBlock(wall, x, y, kTrooperClearance, kTrooperClearance)) return true;
+  }
+  // Every slot up to the highest in use counts, live or not, with the position and size it
+  // last held.
+  for (int slot = 0; slot <= poolCounters[PoolKind::Enemy].highestUsed; ++slot) {
+    if (std::fabs(x - enemies.x[slot]) < enemies.drawHalfWidth[slot] + kTrooperClearance &&
+        std::fabs(y - enemies.y[slot]) < enemies.drawHalfHeight[slot] + kTrooperClearance) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Advances a generator's spawn timer; it runs 0 .. period - 1 and spawns at 1.
+void AdvanceSpawnTimer(int slot) {
+  enemies.timer[slot] += 1;
+  if (enemies.timer[slot] == GeneratorSpawnPeriod()) enemies.timer[slot] = 0;
+}
+
+void KnockDown(int slot) {
+  ShowEnemyDeath(slot);
+  enemies.imageSlot[slot] = 0;
+  enemies.state[slot] = SpawnerState::Down;
+  enemies.timer[slot] = 0;
+  enemies.down[slot] = 1;
+}
+
+void StandUp(int slot) {
+  enemies.state[slot] = SpawnerState::Active;
+  enemies.imageSlot[slot] = kStandingSpawnerImage;
+  enemies.timer[slot] = 0;
+  enemies.hitPoints[slot] = (run.difficulty + 101) * 100;
+  enemies.down[slot] = 0;
+}
+
+}  // namespace
+
+int GeneratorSpawnPeriod() { return (15 - run.stage - run.difficulty) * 2; }
+
+void SpawnTrooperNear(int x, int y, int offsetX, int offsetY) {
+  for (int attempt = 0; attempt < kSpawnTries; ++attempt) {
+    const SpawnSide& side = kSpawnSides[std::rand() % 4];
+    const double candidateX = x + side.towardX * offsetX;
+    const double candidateY = y + side.towardY * offsetY;
+    if (PointBlocked(candidateX, candidateY)) continue;
+    PlaceEnemy(candidateX, candidateY, EnemyType::Trooper, EnemyRole::Member, 0);
+    return;
+  }
+}
+
+void UpdateHive(int slot) {
+  if (!EnemyInView(slot)) return;
+  if (enemies.timer[slot] == 1) {
+    SpawnTrooperNear(static_cast<int>(enemies.x[slot]), static_cast<int>(enemies.y[slot]), kHiveSpawnOffsetX,
+                     kHiveSpawnOffsetY);
+  }
+  AdvanceSpawnTimer(slot);
+}
+
+void UpdateSpawner(int slot) {
+  if (enemies.state[slot] == SpawnerState::Active) {
+    if (!EnemyInView(slot)) return;
+    SpawnEffectPreset(EffectPreset::SpawnerGlow, enemies.x[slot], enemies.y[slot]);
+    if (enemies.timer[slot] == 1) {
+      SpawnTrooperNear(static_cast<int>(enemies.x[slot]), static_cast<int>(enemies.y[slot]), kSpawnerSpawnOffsetX,
+                       kSpawnerSpawnOffsetY);
+    }
+    if (enemies.hitPoints[slot] < kSpawnerDownHitPoints) KnockDown(slot);
+    AdvanceSpawnTimer(slot);
+  } else if (enemies.state[slot] == SpawnerState::Down) {
+    // A fallen spawner keeps glowing and gets up again wherever the camera is.
+    SpawnEffectPreset(EffectPreset::SpawnerGlow, enemies.x[slot], enemies.y[slot]);
+    enemies.timer[slot] += 1;
+    if (enemies.timer[slot] == kSpawnerDownFrames) StandUp(slot);
+  }
+}

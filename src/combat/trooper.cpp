@@ -1,0 +1,112 @@
+#include "combat/trooper.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "app/pools.h"
+#include "app/run_state.h"
+#include "combat/enemy.h"
+#include "combat/enemy_bullets.h"
+#include "combat/enemy_update.h"
+#include "player/player.h"
+#include "world/walls.h"
+
+namespace {
+
+constexpr double kPi = 3.141592;
+constexpr int kHardest = 3;
+// The hardest difficulty fires a fan of three: straight at her, then to either side.
+constexpr int kFanOffsets[] = {0, -20, 20};
+
+// A box the trooper may not step into: its moved hit box must not overlap it. The horizontal part
+// of the step is dropped first, then the vertical part if what is left still ends inside.
+void BlockAgainst(int slot, double boxX, double boxY, double boxHalfWidth, double boxHalfHeight) {
+  double& velocityX = enemies.velocityX[slot];
+  double& velocityY = enemies.velocityY[slot];
+  const auto endsInside = [&] {
+    return std::fabs(enemies.x[slot] + velocityX - boxX) < enemies.hitHalfWidth[slot] + boxHalfWidth &&
+           std::fabs(enemies.y[slot] + velocityY - boxY) < enemies.hitHalfHeight[slot] + boxHalfHeight;
+  };
+  if (velocityX != 0.0 && endsInside()) velocityX = 0.0;
+  if (velocityY != 0.0 && endsInside()) velocityY = 0.0;
+}
+
+bool Stopped(int slot) { return enemies.velocityX[slot] == 0.0 && enemies.velocityY[slot] == 0.0; }
+
+void AimAtHeroine(int slot) {
+  const double radians = std::atan2(player.y - enemies.y[slot], player.x - enemies.x[slot]);
+  enemies.velocityX[slot] = std::cos(radians) * enemies.speed[slot];
+  enemies.velocityY[slot] = std::sin(radians) * enemies.speed[slot];
+  double degrees = radians * 180.0 / kPi;
+  if (degrees < 0.0) degrees += 360.0;
+  enemies.facing[slot] = static_cast<int>(degrees);
+}
+
+void WalkAhead(int slot) {
+  const double radians = enemies.facing[slot] * kPi / 180.0;
+  enemies.velocityX[slot] = std::cos(radians) * enemies.speed[slot];
+  enemies.velocityY[slot] = std::sin(radians) * enemies.speed[slot];
+}
+
+// The heroine, then every wall, then every other live enemy. Troopers do not walk through her:
+// they stop at her body box and steer on when she moves.
+void BlockStep(int slot) {
+  BlockAgainst(slot, player.x, player.y, player.bodyHalfWidth, player.bodyHalfHeight);
+
+  const int* wallActive = WallActive();
+  for (int wall = 0; wall <= poolCounters[PoolKind::Wall].highestUsed; ++wall) {
+    if (Stopped(slot)) break;
+    if (wallActive[wall] != 1) continue;
+    BlockAgainst(slot, walls.centerX[wall], walls.centerY[wall], walls.halfWidth[wall], walls.halfHeight[wall]);
+  }
+
+  const int* active = EnemyActive();
+  for (int other = 0; other <= poolCounters[PoolKind::Enemy].highestUsed; ++other) {
+    if (Stopped(slot)) break;
+    if (active[other] != 1 || other == slot) continue;
+    BlockAgainst(slot, enemies.x[other], enemies.y[other], enemies.hitHalfWidth[other], enemies.hitHalfHeight[other]);
+  }
+}
+
+void FireVolley(int slot) {
+  const int count = run.difficulty == kHardest ? 3 : 1;
+  for (int index = 0; index < count; ++index) {
+    FireAimedBullet(kFanOffsets[index], kTrooperBulletSpeed, enemies.x[slot], enemies.y[slot]);
+  }
+}
+
+void StartPhase(int slot, int state) {
+  enemies.state[slot] = state;
+  enemies.timer[slot] = 0;
+  enemies.animCounter[slot] = 0;
+}
+
+}  // namespace
+
+void UpdateTrooper(int slot) {
+  if (!EnemyInView(slot)) return;  // frozen: neither moves nor counts time
+
+  const int state = enemies.state[slot];
+  if (state == TrooperState::Chase) {
+    AimAtHeroine(slot);
+  } else if (state == TrooperState::Wander) {
+    WalkAhead(slot);
+  }
+  BlockStep(slot);
+  enemies.x[slot] += enemies.velocityX[slot];
+  enemies.y[slot] += enemies.velocityY[slot];
+
+  if (enemies.timer[slot] == kTrooperVolleyTimer && state == TrooperState::Chase) FireVolley(slot);
+  enemies.timer[slot] += 1;
+  enemies.animCounter[slot] += 1;
+
+  if (state == TrooperState::Chase && enemies.timer[slot] == kTrooperChaseFrames) {
+    int facing = enemies.facing[slot] + std::rand() % (2 * kTrooperWanderTurn + 1) - kTrooperWanderTurn;
+    if (facing < 0) facing += 360;
+    if (facing >= 360) facing -= 360;
+    enemies.facing[slot] = facing;
+    StartPhase(slot, TrooperState::Wander);
+  } else if (state == TrooperState::Wander && enemies.timer[slot] == kTrooperWanderFrames) {
+    StartPhase(slot, TrooperState::Chase);
+  }
+}
