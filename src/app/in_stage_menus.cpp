@@ -4,6 +4,7 @@
 
 #include "app/button_press.h"
 #include "app/run_state.h"
+#include "assets/game_font.h"
 #include "assets/draw_slot.h"
 #include "combat/enemy.h"
 #include "combat/enemy_create.h"
@@ -141,16 +142,6 @@ void ContinueStage() {
 
 // --- Drawing ---
 
-// Two steps: the gothic face first, then the pop face over it.
-void SelectMenuFont(int size) {
-  SetFontSize(size);
-  SetFontFace("ＭＳ ゴシック", -1);
-  SetFontStyle(0);
-  SetFontSize(size);
-  SetFontFace("HG創英角ﾎﾟｯﾌﾟ体", -1);
-  SetFontStyle(2);
-}
-
 void DrawPanel(int slot, int left, int top, int right, int bottom) {
   SetBlendMode(1, kPanelAlpha);
   DrawSlotStretched(left, top, right - left, bottom - top, 1, slot);
@@ -163,7 +154,7 @@ void DrawCursor(int x, int y) { DrawSlot(x, y, kCursorSlot); }
 
 // A panel of two choices under a heading, the cursor on the current row.
 void DrawTwoRowMenu(int panelSlot, int headingX, const char* heading, const char* first, const char* second) {
-  SelectMenuFont(24);
+  SelectGameFont(24, 0, 2);
   DrawPanel(panelSlot, 160, 176, 480, 272);
   DrawMenuText(headingX, 180, heading);
   DrawMenuText(170, 212, first);
@@ -172,7 +163,7 @@ void DrawTwoRowMenu(int panelSlot, int headingX, const char* heading, const char
 }
 
 void DrawOrderMenu() {
-  SelectMenuFont(20);
+  SelectGameFont(20, 0, 2);
   DrawPanel(kPanelSlot, 96, 96, 288, 240);
   DrawPanel(kPanelSlot, 96, 256, 288, 400);
   DrawPanel(kPanelSlot, 352, 96, 544, 416);

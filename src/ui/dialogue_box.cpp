@@ -4,6 +4,7 @@
 #include "app/run_state.h"
 #include "app/screen.h"
 #include "assets/draw_slot.h"
+#include "assets/game_font.h"
 #include "input/input_state.h"
 #include "platform/platform.h"
 
@@ -22,15 +23,6 @@ constexpr int kFirstRowY = 200;
 constexpr int kRowSpacing = 20;
 constexpr int kFontSize = 16;
 
-void SelectDialogueFont() {
-  // The pop face is asked for last; the gothic face stands in wherever it is missing.
-  SetFontSize(kFontSize);
-  SetFontFace("ＭＳ ゴシック", -1);
-  SetFontStyle(0);
-  SetFontSize(kFontSize);
-  SetFontFace("HG創英角ﾎﾟｯﾌﾟ体", -1);
-  SetFontStyle(2);
-}
 
 void DrawDialogueFrame(bool onFlash) {
   BeginFrame();
@@ -38,7 +30,7 @@ void DrawDialogueFrame(bool onFlash) {
   if (onFlash) DrawSlotStretched(0, 0, 640, 480, 1, kFlashSlot);
   DrawSlot(kWindowX, kWindowY, kWindowSlot);
   DrawSlot(kFaceX, kFaceY, dialogueBox.faceSlot);
-  SelectDialogueFont();
+  SelectGameFont(kFontSize, 0, 2);
   const unsigned int white = MakeColor(255, 255, 255);
   for (int row = 0; row < kDialogueRowCount; ++row) {
     DrawText(kTextX, kFirstRowY + kRowSpacing * row, dialogueBox.rows.row[row], white, 0);

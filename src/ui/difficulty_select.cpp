@@ -5,6 +5,7 @@
 #include "app/run_state.h"
 #include "app/screen.h"
 #include "assets/draw_slot.h"
+#include "assets/game_font.h"
 #include "input/input_state.h"
 #include "ui/title_drawing.h"
 #include "ui/title_screen.h"
@@ -28,12 +29,12 @@ constexpr DifficultyRow kDifficultyRows[kDifficultyCount] = {
 
 void DrawDifficultySelectFrame(const DifficultySelect& select) {
   DrawTitleBackground();
-  SelectTitleFont(36, 0, 19);
+  SelectGameFont(36, 0, 19);
   DrawTitleText(220, 60, "難易度選択");
-  SelectTitleFont(12, 0, 19);
+  SelectGameFont(12, 0, 19);
   DrawTitleText(180, 120, "ＳＥＬＥＣＴ　ＤＩＦＦＩＣＵＬＴＹ");
   DrawMenuPanel(160, 210, 480, 330);
-  SelectTitleFont(24, 0, 2);
+  SelectGameFont(24, 0, 2);
   for (const DifficultyRow& row : kDifficultyRows) DrawTitleText(200, row.y, row.label);
   DrawSlot(140, 40 * select.row + 176, TitleSlot::Cursor);
 }

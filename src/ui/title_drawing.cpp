@@ -30,14 +30,6 @@ void DrawTitleBackground() {
   }
 }
 
-void SelectTitleFont(int size, int firstStyle, int secondStyle) {
-  SetFontSize(size);
-  SetFontFace("ＭＳ ゴシック", -1);
-  SetFontStyle(firstStyle);
-  SetFontSize(size);
-  SetFontFace("HG創英角ﾎﾟｯﾌﾟ体", -1);
-  SetFontStyle(secondStyle);
-}
 
 void DrawMenuPanel(int left, int top, int right, int bottom) {
   SetBlendMode(1, kPanelAlpha);

@@ -2,6 +2,8 @@
 // tiled background, the half-transparent menu panels, the cursor and the white menu texts.
 #pragma once
 
+#include "assets/game_font.h"
+
 // The background's scroll offset, 0..511: one pixel up and left per frame of the title and the
 // difficulty select; the key configuration leaves it standing.
 extern int titleScroll;
@@ -19,9 +21,6 @@ void AdvanceTitleScroll();
 // Seven columns by seven rows of the background tile; odd columns sit half a tile higher.
 void DrawTitleBackground();
 
-// Picks a face in two steps, the gothic face then the pop face over it, so that a machine without
-// the second still shows the text in the first.
-void SelectTitleFont(int size, int firstStyle, int secondStyle);
 
 // The menu panel stretched over (left, top)-(right, bottom), three quarters opaque.
 void DrawMenuPanel(int left, int top, int right, int bottom);

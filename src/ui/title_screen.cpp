@@ -6,6 +6,7 @@
 #include "app/scene_machine.h"
 #include "app/screen.h"
 #include "assets/draw_slot.h"
+#include "assets/game_font.h"
 #include "assets/sound_table.h"
 #include "input/input_state.h"
 #include "ui/difficulty_select.h"
@@ -25,13 +26,13 @@ int RowCountOf(int pageKind) { return pageKind == TitlePage::PressStart ? 1 : 2;
 
 void DrawPressStartPage(const TitleMenu& menu) {
   if (menu.blinkCounter / kBlinkShown != 0) return;
-  SelectTitleFont(36, 19, 19);
+  SelectGameFont(36, 19, 19);
   DrawTitleText(160, 300, "PUSH Z KEY START");
 }
 
 void DrawMainMenu(int row) {
   DrawMenuPanel(160, 280, 480, 340);
-  SelectTitleFont(24, 2, 2);
+  SelectGameFont(24, 2, 2);
   DrawTitleText(180, 284, "ARCADE MODE");
   DrawTitleText(180, 314, "KEY CONFIG");
   DrawSlot(140, 30 * row + 248, TitleSlot::Cursor);

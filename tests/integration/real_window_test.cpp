@@ -1,6 +1,8 @@
 // Under a real X server the game opens its window, and keys sent to it reach the game.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "support/run_game.h"
@@ -25,11 +27,17 @@ TEST(RealWindowTest, KeysSentToTheWindowReachTheGame) {
   if (exitStatus == 77) GTEST_SKIP() << "no X server to test with: " << output;
   ASSERT_EQ(exitStatus, 0) << output;
 
+  // Each key appears as held on some frame of the record (a slow frame may hold two at once).
+  std::set<std::string> heldKeys;
+  for (const std::string& line : ReadLines(record)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream words(line);
+    std::string word;
+    words >> word;  // the frame
+    while (words >> word) heldKeys.insert(word);
+  }
   const std::string recorded = ReadTextFile(record);
-  // Each key appears as held from some frame on, then released.
-  EXPECT_NE(recorded.find(" x\n"), std::string::npos) << recorded;
-  EXPECT_NE(recorded.find(" right\n"), std::string::npos) << recorded;
-  EXPECT_NE(recorded.find(" esc\n"), std::string::npos) << recorded;
+  for (const char* key : {"x", "right", "esc"}) EXPECT_EQ(heldKeys.count(key), 1u) << key << " in\n" << recorded;
   EXPECT_GT(ReadTextFile(screenshot).size(), 640u * 480u * 3u);
 }
 
