@@ -15,6 +15,7 @@
 #include "combat/enemy_create.h"
 #include "combat/world_sprites.h"
 #include "support/headless_platform.h"
+#include "support/test_pictures.h"
 
 namespace {
 
@@ -25,25 +26,6 @@ constexpr int kKeyTowerSlot = 3004;
 constexpr int kTrooperLeftRowSlot = 2046;
 constexpr int kBulletSlot = 1012;
 
-// A picture whose left half is `left` and right half `right`.
-int LoadHalves(const std::string& name, int width, int height, std::uint32_t left, std::uint32_t right) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_BGR24);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const std::uint32_t pixel = x < width / 2 ? left : right;
-      auto* at = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch + x * 3;
-      at[0] = static_cast<std::uint8_t>(pixel);
-      at[1] = static_cast<std::uint8_t>(pixel >> 8);
-      at[2] = static_cast<std::uint8_t>(pixel >> 16);
-    }
-  }
-  const std::string path = ::testing::TempDir() + "enemy_sprites_" + std::to_string(getpid()) + "_" + name + ".bmp";
-  EXPECT_EQ(SDL_SaveBMP(surface, path.c_str()), 0);
-  SDL_FreeSurface(surface);
-  const int image = LoadImage(path.c_str(), 0);
-  EXPECT_GT(image, 0);
-  return image;
-}
 
 class EnemySpritesDrawingTest : public HeadlessPlatformTest {
  protected:
@@ -54,9 +36,9 @@ class EnemySpritesDrawingTest : public HeadlessPlatformTest {
     ASSERT_EQ(SelectRenderTarget(target), 0);
     ClearRenderTarget();
     SetBlendMode(0, 255);
-    imageTable[kKeyTowerSlot] = LoadHalves("tower", 64, 64, kRed, kBlue);
-    imageTable[kTrooperLeftRowSlot] = LoadHalves("trooper", 32, 48, kRed, kBlue);
-    imageTable[kBulletSlot] = LoadHalves("bullet", 32, 32, kBlue, kBlue);
+    imageTable[kKeyTowerSlot] = LoadHalvesPicture("tower", 64, 64, kRed, kBlue);
+    imageTable[kTrooperLeftRowSlot] = LoadHalvesPicture("trooper", 32, 48, kRed, kBlue);
+    imageTable[kBulletSlot] = LoadHalvesPicture("bullet", 32, 32, kBlue, kBlue);
     ClearAllPools();
     run.stage = 1;
     run.difficulty = 1;

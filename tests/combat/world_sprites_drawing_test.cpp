@@ -15,6 +15,7 @@
 #include "player/player.h"
 #include "player/roster.h"
 #include "support/headless_platform.h"
+#include "support/test_pictures.h"
 
 namespace {
 
@@ -25,25 +26,6 @@ constexpr int kHeroineFrameSlot = 6111;  // Brisa's left-facing row, first frame
 constexpr int kMuzzleFlashSlot = 1004;
 constexpr int kSolidRedSlot = 1;
 
-// A picture whose left half is `left` and right half `right`.
-int LoadHalves(const std::string& name, int width, int height, std::uint32_t left, std::uint32_t right) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_BGR24);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const std::uint32_t pixel = x < width / 2 ? left : right;
-      auto* at = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch + x * 3;
-      at[0] = static_cast<std::uint8_t>(pixel);
-      at[1] = static_cast<std::uint8_t>(pixel >> 8);
-      at[2] = static_cast<std::uint8_t>(pixel >> 16);
-    }
-  }
-  const std::string path = ::testing::TempDir() + "world_sprites_" + std::to_string(getpid()) + "_" + name + ".bmp";
-  EXPECT_EQ(SDL_SaveBMP(surface, path.c_str()), 0);
-  SDL_FreeSurface(surface);
-  const int image = LoadImage(path.c_str(), 0);
-  EXPECT_GT(image, 0);
-  return image;
-}
 
 class WorldSpritesDrawingTest : public HeadlessPlatformTest {
  protected:
@@ -54,9 +36,9 @@ class WorldSpritesDrawingTest : public HeadlessPlatformTest {
     ASSERT_EQ(SelectRenderTarget(target), 0);
     ClearRenderTarget();
     SetBlendMode(0, 255);
-    imageTable[kHeroineFrameSlot] = LoadHalves("heroine", 64, 80, kRed, kBlue);
-    imageTable[kMuzzleFlashSlot] = LoadHalves("flash", 32, 32, 0x404040, 0x404040);
-    imageTable[kSolidRedSlot] = LoadHalves("red", 8, 8, kRed, kRed);
+    imageTable[kHeroineFrameSlot] = LoadHalvesPicture("heroine", 64, 80, kRed, kBlue);
+    imageTable[kMuzzleFlashSlot] = LoadHalvesPicture("flash", 32, 32, 0x404040, 0x404040);
+    imageTable[kSolidRedSlot] = LoadHalvesPicture("red", 8, 8, kRed, kRed);
     FillHeroineTable();
     ClearAllPools();
     run.partyOrder[0] = 2;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/headless_platform.h"
+#include "support/test_pictures.h"
 
 namespace {
 
@@ -18,23 +19,6 @@ constexpr std::uint32_t kBlue = 0x0000FF;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kBlack = 0x000000;
 
-// Writes a 24-bit BMP of the given 0xRRGGBB pixels and returns its path.
-std::string WriteBmp(const std::string& name, int width, int height, const std::vector<std::uint32_t>& pixels) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_BGR24);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const std::uint32_t pixel = pixels[static_cast<size_t>(y * width + x)];
-      auto* row = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch + x * 3;
-      row[0] = static_cast<std::uint8_t>(pixel);
-      row[1] = static_cast<std::uint8_t>(pixel >> 8);
-      row[2] = static_cast<std::uint8_t>(pixel >> 16);
-    }
-  }
-  const std::string path = ::testing::TempDir() + "drawing_" + std::to_string(getpid()) + "_" + name + ".bmp";
-  EXPECT_EQ(SDL_SaveBMP(surface, path.c_str()), 0);
-  SDL_FreeSurface(surface);
-  return path;
-}
 
 class DrawingTest : public HeadlessPlatformTest {
  protected:
@@ -50,9 +34,7 @@ class DrawingTest : public HeadlessPlatformTest {
   }
 
   int LoadPattern(const std::string& name, int width, int height, const std::vector<std::uint32_t>& pixels) {
-    const int image = LoadImage(WriteBmp(name, width, height, pixels).c_str(), 0);
-    EXPECT_GT(image, 0);
-    return image;
+    return LoadTestPicture(name, width, height, pixels);
   }
 
   int target = 0;

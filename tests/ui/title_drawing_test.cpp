@@ -10,6 +10,7 @@
 #include "app/run_state.h"
 #include "assets/image_table.h"
 #include "support/headless_platform.h"
+#include "support/test_pictures.h"
 #include "ui/difficulty_select.h"
 #include "ui/key_config.h"
 #include "ui/title_drawing.h"
@@ -26,22 +27,8 @@ constexpr std::uint32_t kBlack = 0x000000;
 
 // A picture with four quadrants: top-left, top-right, bottom-left, bottom-right.
 int LoadQuadrants(const std::string& name, int size, const std::uint32_t (&colours)[4]) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size, size, 24, SDL_PIXELFORMAT_BGR24);
-  for (int y = 0; y < size; ++y) {
-    for (int x = 0; x < size; ++x) {
-      const std::uint32_t pixel = colours[(y < size / 2 ? 0 : 2) + (x < size / 2 ? 0 : 1)];
-      auto* at = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch + x * 3;
-      at[0] = static_cast<std::uint8_t>(pixel);
-      at[1] = static_cast<std::uint8_t>(pixel >> 8);
-      at[2] = static_cast<std::uint8_t>(pixel >> 16);
-    }
-  }
-  const std::string path = ::testing::TempDir() + "title_drawing_" + std::to_string(getpid()) + "_" + name + ".bmp";
-  EXPECT_EQ(SDL_SaveBMP(surface, path.c_str()), 0);
-  SDL_FreeSurface(surface);
-  const int image = LoadImage(path.c_str(), 0);
-  EXPECT_GT(image, 0);
-  return image;
+  return LoadTestPicture(name, size, size,
+                         [&](int x, int y) { return colours[(y < size / 2 ? 0 : 2) + (x < size / 2 ? 0 : 1)]; });
 }
 
 class TitleDrawingTest : public HeadlessPlatformTest {
