@@ -26,16 +26,11 @@ constexpr int kKeyTowerSlot = 3004;
 constexpr int kTrooperLeftRowSlot = 2046;
 constexpr int kBulletSlot = 1012;
 
-
 class EnemySpritesDrawingTest : public HeadlessPlatformTest {
  protected:
   void SetUp() override {
     HeadlessPlatformTest::SetUp();
-    SetColorKey(0, 255, 0);
-    target = CreateRenderTarget(640, 480, 0);
-    ASSERT_EQ(SelectRenderTarget(target), 0);
-    ClearRenderTarget();
-    SetBlendMode(0, 255);
+    target = StartDrawingTarget();
     imageTable[kKeyTowerSlot] = LoadHalvesPicture("tower", 64, 64, kRed, kBlue);
     imageTable[kTrooperLeftRowSlot] = LoadHalvesPicture("trooper", 32, 48, kRed, kBlue);
     imageTable[kBulletSlot] = LoadHalvesPicture("bullet", 32, 32, kBlue, kBlue);

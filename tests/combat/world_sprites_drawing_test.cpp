@@ -26,16 +26,11 @@ constexpr int kHeroineFrameSlot = 6111;  // Brisa's left-facing row, first frame
 constexpr int kMuzzleFlashSlot = 1004;
 constexpr int kSolidRedSlot = 1;
 
-
 class WorldSpritesDrawingTest : public HeadlessPlatformTest {
  protected:
   void SetUp() override {
     HeadlessPlatformTest::SetUp();
-    SetColorKey(0, 255, 0);
-    target = CreateRenderTarget(640, 480, 0);
-    ASSERT_EQ(SelectRenderTarget(target), 0);
-    ClearRenderTarget();
-    SetBlendMode(0, 255);
+    target = StartDrawingTarget();
     imageTable[kHeroineFrameSlot] = LoadHalvesPicture("heroine", 64, 80, kRed, kBlue);
     imageTable[kMuzzleFlashSlot] = LoadHalvesPicture("flash", 32, 32, 0x404040, 0x404040);
     imageTable[kSolidRedSlot] = LoadHalvesPicture("red", 8, 8, kRed, kRed);

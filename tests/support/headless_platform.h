@@ -34,6 +34,18 @@ class HeadlessPlatformTest : public ::testing::Test {
     StartPlatform(options);
   }
 
+  // A 640 x 480 render target, selected and cleared, with the game's colour key and opaque blending:
+  // what a scene draws into.
+  static int StartDrawingTarget() {
+    SetColorKey(0, 255, 0);
+    const int target = CreateRenderTarget(640, 480, 0);
+    EXPECT_GT(target, 0);
+    EXPECT_EQ(SelectRenderTarget(target), 0);
+    ClearRenderTarget();
+    SetBlendMode(0, 255);
+    return target;
+  }
+
   // The pixel at (x, y) of the selected render target as 0xRRGGBB.
   static std::uint32_t PixelAt(int x, int y) {
     std::uint32_t pixel = 0;
