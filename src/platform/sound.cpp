@@ -104,10 +104,10 @@ int LoadSound(const char* path, int /*buffers*/, int /*unused*/) {
     Mix_Volume(sound.channel, MIX_MAX_VOLUME);
   } else {
     // Still check the file, so a damaged sound is reported the same way with or without a device.
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV_RW(source, 1, &spec, &samples, &length) == nullptr) {
+    if (SDL_LoadWAV_RW(source, 1, &format, &samples, &length) == nullptr) {
       PlatformWarning(std::string(path) + ": not a sound file that can be played (" + SDL_GetError() + ")");
       return -1;
     }
