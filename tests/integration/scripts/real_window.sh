@@ -15,7 +15,8 @@ export DISPLAY=$display
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 xdpyinfo >/dev/null 2>&1 || { echo "the X server did not start"; exit 77; }
 
-SDL_AUDIODRIVER=dummy "$game" --seed 1 --record "$record" --max-frames 100000 --screenshot "5:$screenshot" &
+# Mesa keeps allocations until exit; in a sanitizer build the leak check belongs to the headless tests.
+ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy "$game" --seed 1 --record "$record" --max-frames 100000 --screenshot "5:$screenshot" &
 game_pid=$!
 window=""
 for _ in $(seq 100); do
