@@ -9,6 +9,7 @@
 
 #include "support/json.h"
 #include "support/run_game.h"
+#include "support/stage_session.h"
 
 namespace {
 
@@ -18,46 +19,32 @@ constexpr int kFrames = 700;
 
 class StageCombatTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    // The build's data with a save file of its own: no key assignment of a player gets in.
-    folder = new std::string(MakeTestDataFolder("stage_combat"));
-    const std::string trace = *folder + "/t.jsonl";
-    result = new GameRun(RunFulgoramaExecutable(
-        {"--headless", "--data", *folder + "/data", "--stage", "1", "--difficulty", "1", "--seed", "3", "--input",
-         std::string(FULGORAMA_SCRIPTS_DIR) + "/stage_combat.txt", "--trace", trace, "--max-frames",
-         std::to_string(kOpeningFrames + kFrames), "--screenshot", "462:" + *folder + "/fight.png"}));
-    for (const std::string& line : ReadLines(trace)) frames->push_back(ParseJson(line));
-  }
+  static void SetUpTestSuite() { session = RecordStageSession("stage_combat", "3", "stage_combat.txt", kOpeningFrames + kFrames, {{462, "fight.png"}}); }
   static void TearDownTestSuite() {
-    delete folder;
-    delete result;
-    frames->clear();
+    delete session;
+    session = nullptr;
   }
 
   // The trace line of a stage frame (counted from 1).
-  static const JsonValue& At(int frame) { return (*frames)[kOpeningFrames + frame - 1]; }
+  static const JsonValue& At(int frame) { return session->frames[kOpeningFrames + frame - 1]; }
   static int Live(int frame, const char* type) {
     const JsonValue& types = At(frame)["enemyTypes"];
     return types.Has(type) ? types[type].Int() : 0;
   }
 
-  static std::string* folder;
-  static GameRun* result;
-  static std::vector<JsonValue>* frames;
+  static StageSession* session;
 };
 
-std::string* StageCombatTest::folder = nullptr;
-GameRun* StageCombatTest::result = nullptr;
-std::vector<JsonValue>* StageCombatTest::frames = new std::vector<JsonValue>();
+StageSession* StageCombatTest::session = nullptr;
 
 TEST_F(StageCombatTest, RunsTheWholeSession) {
-  ASSERT_EQ(result->exitStatus, 0) << result->errorOutput;
-  ASSERT_EQ(frames->size(), static_cast<size_t>(kOpeningFrames + kFrames));
-  EXPECT_EQ(ReadTextFile(*folder + "/fight.png").substr(1, 3), "PNG");
+  ASSERT_EQ(session->result.exitStatus, 0) << session->result.errorOutput;
+  ASSERT_EQ(session->frames.size(), static_cast<size_t>(kOpeningFrames + kFrames));
+  EXPECT_EQ(ReadTextFile(session->folder + "/fight.png").substr(1, 3), "PNG");
 }
 
 TEST_F(StageCombatTest, GeneratorsNearTheCameraProduceTroopers) {
-  ASSERT_EQ(frames->size(), static_cast<size_t>(kOpeningFrames + kFrames));
+  ASSERT_EQ(session->frames.size(), static_cast<size_t>(kOpeningFrames + kFrames));
   EXPECT_EQ(Live(1, "1"), 0);
   EXPECT_EQ(Live(1, "101"), 7);
   EXPECT_EQ(Live(1, "102"), 22);
@@ -73,7 +60,7 @@ TEST_F(StageCombatTest, GeneratorsNearTheCameraProduceTroopers) {
 }
 
 TEST_F(StageCombatTest, TroopersShootAndBulletsCostTheLeaderFifteenHitPointsEach) {
-  ASSERT_EQ(frames->size(), static_cast<size_t>(kOpeningFrames + kFrames));
+  ASSERT_EQ(session->frames.size(), static_cast<size_t>(kOpeningFrames + kFrames));
   int maxBullets = 0;
   int hits = 0;
   for (int frame = 2; frame <= kFrames; ++frame) {
@@ -95,7 +82,7 @@ TEST_F(StageCombatTest, TroopersShootAndBulletsCostTheLeaderFifteenHitPointsEach
 }
 
 TEST_F(StageCombatTest, KillsEarnExperienceAndTheHiveTakesItsSpawnersAlong) {
-  ASSERT_EQ(frames->size(), static_cast<size_t>(kOpeningFrames + kFrames));
+  ASSERT_EQ(session->frames.size(), static_cast<size_t>(kOpeningFrames + kFrames));
   int hiveFrame = 0;
   for (int frame = 2; frame <= kFrames; ++frame) {
     const int gained = At(frame)["experience"].Int() - At(frame - 1)["experience"].Int();

@@ -7,6 +7,7 @@
 
 #include "support/json.h"
 #include "support/run_game.h"
+#include "support/stage_session.h"
 
 namespace {
 
@@ -16,45 +17,34 @@ constexpr size_t kOpeningFrames = 42;
 class StagePlayTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    folder = new std::string(MakeTestDataFolder("stage_play"));
-    const std::string trace = *folder + "/t.jsonl";
-    result = new GameRun(RunFulgoramaExecutable(
-        {"--headless", "--data", *folder + "/data", "--stage", "1", "--difficulty", "1", "--seed", "7", "--input",
-         std::string(FULGORAMA_SCRIPTS_DIR) + "/stage_play.txt", "--trace", trace, "--max-frames",
-         std::to_string(kOpeningFrames + 200), "--screenshot", "72:" + *folder + "/walking.png", "--screenshot",
-         "117:" + *folder + "/shots.png", "--screenshot", "192:" + *folder + "/order.png"}));
-    for (const std::string& line : ReadLines(trace)) frames->push_back(ParseJson(line));
+    session = RecordStageSession("stage_play", "7", "stage_play.txt", kOpeningFrames + 200,
+                                 {{72, "walking.png"}, {117, "shots.png"}, {192, "order.png"}});
   }
   static void TearDownTestSuite() {
-    delete folder;
-    delete result;
-    frames->clear();
+    delete session;
+    session = nullptr;
   }
 
   // The trace line of a stage frame (frames count from 1, after the opening's boxes).
-  static const JsonValue& At(int frame) { return (*frames)[kOpeningFrames + frame - 1]; }
+  static const JsonValue& At(int frame) { return session->frames[kOpeningFrames + frame - 1]; }
   static double PlayerX(int frame) { return At(frame)["player"]["x"].number; }
   static double PlayerY(int frame) { return At(frame)["player"]["y"].number; }
 
-  static std::string* folder;
-  static GameRun* result;
-  static std::vector<JsonValue>* frames;
+  static StageSession* session;
 };
 
-std::string* StagePlayTest::folder = nullptr;
-GameRun* StagePlayTest::result = nullptr;
-std::vector<JsonValue>* StagePlayTest::frames = new std::vector<JsonValue>();
+StageSession* StagePlayTest::session = nullptr;
 
 TEST_F(StagePlayTest, RunsTheWholeScript) {
-  ASSERT_EQ(result->exitStatus, 0) << result->errorOutput;
-  ASSERT_EQ(frames->size(), kOpeningFrames + 200u);
-  for (size_t frame = 0; frame < kOpeningFrames; ++frame) ASSERT_EQ((*frames)[frame]["screen"].text, "dialogue");
+  ASSERT_EQ(session->result.exitStatus, 0) << session->result.errorOutput;
+  ASSERT_EQ(session->frames.size(), kOpeningFrames + 200u);
+  for (size_t frame = 0; frame < kOpeningFrames; ++frame) ASSERT_EQ(session->frames[frame]["screen"].text, "dialogue");
   EXPECT_EQ(At(1)["screen"].text, "stage");
   EXPECT_EQ(At(1)["currentMusic"].Int(), 6);
 }
 
 TEST_F(StagePlayTest, WalksRightThenDiagonallyWithTheCameraFollowingAtItsEdge) {
-  ASSERT_EQ(frames->size(), kOpeningFrames + 200u);
+  ASSERT_EQ(session->frames.size(), kOpeningFrames + 200u);
   // Right is held from frame 10: each frame applies the step the frame before asked for.
   EXPECT_EQ(PlayerX(10), PlayerX(1));
   for (int frame = 11; frame <= 40; ++frame) {
@@ -77,7 +67,7 @@ TEST_F(StagePlayTest, WalksRightThenDiagonallyWithTheCameraFollowingAtItsEdge) {
 }
 
 TEST_F(StagePlayTest, FiresWhileWalkingWithTheMainGunsCooldown) {
-  ASSERT_EQ(frames->size(), kOpeningFrames + 200u);
+  ASSERT_EQ(session->frames.size(), kOpeningFrames + 200u);
   EXPECT_EQ(At(60)["pools"]["playerShots"].Int(), 0);
   EXPECT_EQ(At(61)["pools"]["playerShots"].Int(), 1);
   // Spawner glows in view are renewed every frame; the muzzle flash comes on top of them.
@@ -87,14 +77,14 @@ TEST_F(StagePlayTest, FiresWhileWalkingWithTheMainGunsCooldown) {
 }
 
 TEST_F(StagePlayTest, SwitchPassesTheLeadOncePerPress) {
-  ASSERT_EQ(frames->size(), kOpeningFrames + 200u);
+  ASSERT_EQ(session->frames.size(), kOpeningFrames + 200u);
   EXPECT_EQ(At(90)["leaderSlot"].Int(), 1);
   EXPECT_EQ(At(91)["leaderSlot"].Int(), 2);
   EXPECT_EQ(At(92)["leaderSlot"].Int(), 2);
 }
 
 TEST_F(StagePlayTest, PauseMenuChangesTheOrderWhileTheWorldStandsStill) {
-  ASSERT_EQ(frames->size(), kOpeningFrames + 200u);
+  ASSERT_EQ(session->frames.size(), kOpeningFrames + 200u);
   EXPECT_FALSE(At(100).Has("menu"));
   EXPECT_EQ(At(101)["pauseOpen"].Int(), 1);
   EXPECT_EQ(At(101)["menu"]["depth"].Int(), 1);
@@ -120,7 +110,7 @@ TEST_F(StagePlayTest, PauseMenuChangesTheOrderWhileTheWorldStandsStill) {
 }
 
 TEST_F(StagePlayTest, TheNewLeaderWalksAtHerOwnSpeed) {
-  ASSERT_EQ(frames->size(), kOpeningFrames + 200u);
+  ASSERT_EQ(session->frames.size(), kOpeningFrames + 200u);
   // Odile, now in the leader slot, walks 2.5 px a frame.
   EXPECT_EQ(PlayerX(171) - PlayerX(170), -2.5);
   EXPECT_EQ(At(171)["player"]["facing"].Int(), 180);
@@ -128,7 +118,7 @@ TEST_F(StagePlayTest, TheNewLeaderWalksAtHerOwnSpeed) {
 
 TEST_F(StagePlayTest, ScreenshotsAreWritten) {
   for (const char* name : {"walking.png", "shots.png", "order.png"}) {
-    const std::string bytes = ReadTextFile(*folder + "/" + name);
+    const std::string bytes = ReadTextFile(session->folder + "/" + name);
     ASSERT_GT(bytes.size(), 1000u) << name;
     EXPECT_EQ(bytes.substr(1, 3), "PNG") << name;
   }
