@@ -19,7 +19,9 @@ constexpr int kFrames = 700;
 
 class StageCombatTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { session = RecordStageSession("stage_combat", "3", "stage_combat.txt", kOpeningFrames + kFrames, {{462, "fight.png"}}); }
+  static void SetUpTestSuite() {
+    session = RecordStageSession("stage_combat", "3", "stage_combat.txt", kOpeningFrames + kFrames, {{462, "fight.png"}});
+  }
   static void TearDownTestSuite() {
     delete session;
     session = nullptr;
