@@ -16,33 +16,12 @@
 #include "combat_fixture.h"
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
+#include "support/test_sounds.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// A 16-bit stereo PCM WAV of two seconds of one constant level.
-void WriteLongWav(const fs::path& path) {
-  constexpr int kRate = 44100;
-  const std::vector<std::int16_t> samples(static_cast<std::size_t>(kRate) * 2 * 2, 4000);
-  const auto dataBytes = static_cast<std::uint32_t>(samples.size() * sizeof(std::int16_t));
-  std::ofstream out(path, std::ios::binary);
-  auto put32 = [&](std::uint32_t value) { out.write(reinterpret_cast<const char*>(&value), 4); };
-  auto put16 = [&](std::uint16_t value) { out.write(reinterpret_cast<const char*>(&value), 2); };
-  out.write("RIFF", 4);
-  put32(36 + dataBytes);
-  out.write("WAVEfmt ", 8);
-  put32(16);
-  put16(1);
-  put16(2);
-  put32(kRate);
-  put32(kRate * 4);
-  put16(4);
-  put16(16);
-  out.write("data", 4);
-  put32(dataBytes);
-  out.write(reinterpret_cast<const char*>(samples.data()), dataBytes);
-}
 
 class CombatSoundTest : public CombatTest {
  protected:
@@ -53,7 +32,7 @@ class CombatSoundTest : public CombatTest {
     fs::create_directories(folder_ / "Data02");
     previousFolder_ = fs::current_path();
     fs::current_path(folder_);
-    WriteLongWav("Data02/tone.wav");
+    WriteConstantWav("Data02/tone.wav", 2 * 44100, 4000);  // two seconds
     ConfigureArchives(false, "dat", "");
     InitSound(false);
     for (const int id : {SoundId::HeroineHit, SoundId::Hit, SoundId::Explosion}) {
