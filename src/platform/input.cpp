@@ -77,6 +77,9 @@ int ReadControllerBits() {
   if (SDL_GameControllerGetButton(controller, SDL_CONTROLLER_BUTTON_DPAD_RIGHT) || stickX > kStickThreshold) bits |= 4;
   if (SDL_GameControllerGetButton(controller, SDL_CONTROLLER_BUTTON_DPAD_UP) || stickY < -kStickThreshold) bits |= 8;
   for (int button = 0; button < SDL_CONTROLLER_BUTTON_MAX && button < 27; ++button) {
+    // The d-pad is read as the four directions above and never as buttons, so it can neither be
+    // assigned to an action nor fire one.
+    if (button >= SDL_CONTROLLER_BUTTON_DPAD_UP && button <= SDL_CONTROLLER_BUTTON_DPAD_RIGHT) continue;
     if (SDL_GameControllerGetButton(controller, static_cast<SDL_GameControllerButton>(button))) {
       bits |= 16 << button;
     }
