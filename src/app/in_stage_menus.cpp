@@ -105,19 +105,15 @@ void ConfirmInMenu() {
   }
 }
 
-// Back: the pause menu itself closes at once, without a latch; in a sub-menu each press takes a
-// pick back or returns to the pause menu.
+// Back, once per press: the pause menu closes; a sub-menu takes a pick back or returns to the
+// pause menu. Lock is also the facing lock, often held when the menu opens, so opening arms its
+// latch and only a new press closes the menu.
 void GoBack() {
-  if (input.held[Button::Lock] == 0) {
-    input.latch[Button::Lock] = 0;
-    return;
-  }
+  if (!TakePress(Button::Lock)) return;
   if (CurrentMenuId() == MenuId::PauseMenu) {
     run.pauseOpen = 0;
     return;
   }
-  if (input.latch[Button::Lock] == 1) return;
-  input.latch[Button::Lock] = 1;
   if (CurrentMenuId() == MenuId::OrderMenu && pickCount > 1) {
     pickCount -= 1;
     newOrder[pickCount - 1] = 0;
@@ -219,7 +215,7 @@ void ApplyMenuRowLimits() {
 }
 
 void OpenPauseMenu() {
-  for (const int button : {Button::Pause, Button::Down, Button::Left, Button::Up, Button::Right}) {
+  for (const int button : {Button::Pause, Button::Lock, Button::Down, Button::Left, Button::Up, Button::Right}) {
     input.latch[button] = 1;
   }
   run.pauseOpen = 1;
