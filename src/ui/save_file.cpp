@@ -76,9 +76,6 @@ std::string CopyToUserFile(const SaveFilePlaces& places) {
   if (!ReadWholeFile(places.dataFile, bytes)) {
     return "cannot be made: " + places.dataFile + " cannot be read: " + std::strerror(errno);
   }
-  if (bytes.size() < static_cast<size_t>(kSaveFileMinimumSize)) {
-    return "cannot be made: " + places.dataFile + " is too short to be a save file";
-  }
   const size_t slash = places.userFile.rfind('/');
   if (slash != std::string::npos && slash > 0 && !MakeFolders(places.userFile.substr(0, slash))) {
     return std::string("cannot be made: its folder cannot be made: ") + std::strerror(errno);
