@@ -2,7 +2,6 @@
 
 #include <initializer_list>
 
-#include "app/button_press.h"
 #include "app/run_state.h"
 #include "assets/game_font.h"
 #include "assets/draw_slot.h"
@@ -59,13 +58,6 @@ void LeaveMenu() {
   menuStack.cursorLevel -= 1;
 }
 
-bool AlreadyPicked(int heroine) {
-  for (int entry = 0; entry < 3; ++entry) {
-    if (newOrder[entry] == heroine) return true;
-  }
-  return false;
-}
-
 void ConfirmInMenu() {
   const int row = CurrentMenuRow();
   switch (CurrentMenuId()) {
@@ -82,7 +74,7 @@ void ConfirmInMenu() {
       if (pickCount < kCompletePicks) {
         // The cursor row is the heroine id; the knocked-out and the already picked are refused.
         const int heroine = row;
-        if (!AlreadyPicked(heroine) && heroine >= 1 && heroine <= kHeroineCount &&
+        if (!IsInNewOrder(heroine) && heroine >= 1 && heroine <= kHeroineCount &&
             heroineTable[heroine].hitPoints >= 1) {
           newOrder[pickCount - 1] = heroine;
           pickCount += 1;
