@@ -56,7 +56,3 @@ std::string UserDataFolder() {
   if (const char* home = std::getenv("HOME"); IsAbsolute(home)) return std::string(home) + "/.local/share/fulgorama";
   return {};
 }
-
-std::string NoUserDataFolderReason() {
-  return "neither XDG_DATA_HOME nor HOME names an absolute folder for the player's files";
-}

@@ -20,4 +20,5 @@ bool MakeFolders(const std::string& folder);
 std::string UserDataFolder();
 
 // Why UserDataFolder is empty, worded to stand in a message to the player.
-std::string NoUserDataFolderReason();
+constexpr const char* kNoUserDataFolder =
+    "neither XDG_DATA_HOME nor HOME names an absolute folder for the player's files";

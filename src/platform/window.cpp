@@ -146,7 +146,7 @@ void ToggleFullscreen() {
 void SaveUserScreenshot() {
   const std::string folder = UserDataFolder();
   if (folder.empty()) {
-    PlatformWarning("the screenshot is not saved: " + NoUserDataFolderReason());
+    PlatformWarning(std::string("the screenshot is not saved: ") + kNoUserDataFolder);
     return;
   }
   if (!MakeFolders(folder + "/screenshots")) {

@@ -128,7 +128,7 @@ bool StoreSavedButtons(const SaveFilePlaces& places) {
   if (!Exists(places.dataFile)) return false;  // never created: the buttons last until the game ends
   if (!ShippedFileIsReadOnly(places)) return WriteInPlace(places.dataFile);
   if (places.userFile.empty()) {
-    Report(places.dataFile, "cannot be written and there is no folder for a copy (" + NoUserDataFolderReason() +
+    Report(places.dataFile, std::string("cannot be written and there is no folder for a copy (") + kNoUserDataFolder +
                                 "); the new buttons last until the game ends");
     return false;
   }
