@@ -5,9 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
-#include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/command_line.h"
 #include "app/data_folder.h"
@@ -18,6 +17,7 @@
 #include "assets/image_table.h"
 #include "assets/sound_table.h"
 #include "input/input_state.h"
+#include "platform/file_system.h"
 #include "platform/platform.h"
 #include "platform/run_options.h"
 
@@ -27,15 +27,6 @@ bool hasSeedOverride = false;
 unsigned int seedOverride = 0;
 int practiceStage = 0;
 int practiceDifficulty = 0;
-
-bool ReadWholeFile(const std::string& path, std::string& text) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
-  std::ostringstream contents;
-  contents << file.rdbuf();
-  text = contents.str();
-  return static_cast<bool>(file) || file.eof();
-}
 
 }  // namespace
 
@@ -92,11 +83,12 @@ int RunFulgorama(int argc, char** argv) {
   runOptions.recordPath = options.recordPath;
   runOptions.screenshots = options.screenshots;
   if (!options.inputPath.empty()) {
-    std::string text;
-    if (!ReadWholeFile(options.inputPath, text)) {
+    std::vector<unsigned char> bytes;
+    if (!ReadWholeFile(options.inputPath, bytes)) {
       std::fprintf(stderr, "fulgorama: cannot read the input script %s\n", options.inputPath.c_str());
       return 2;
     }
+    const std::string text(bytes.begin(), bytes.end());
     if (!ParseInputScript(text, runOptions.inputScript, error)) {
       std::fprintf(stderr, "fulgorama: %s: %s\n", options.inputPath.c_str(), error.c_str());
       return 2;

@@ -2,7 +2,6 @@
 
 #include <initializer_list>
 
-#include "app/button_press.h"
 #include "app/run_state.h"
 #include "assets/game_font.h"
 #include "assets/draw_slot.h"
@@ -59,13 +58,6 @@ void LeaveMenu() {
   menuStack.cursorLevel -= 1;
 }
 
-bool AlreadyPicked(int heroine) {
-  for (int entry = 0; entry < 3; ++entry) {
-    if (newOrder[entry] == heroine) return true;
-  }
-  return false;
-}
-
 void ConfirmInMenu() {
   const int row = CurrentMenuRow();
   switch (CurrentMenuId()) {
@@ -82,7 +74,7 @@ void ConfirmInMenu() {
       if (pickCount < kCompletePicks) {
         // The cursor row is the heroine id; the knocked-out and the already picked are refused.
         const int heroine = row;
-        if (!AlreadyPicked(heroine) && heroine >= 1 && heroine <= kHeroineCount &&
+        if (!IsInNewOrder(heroine) && heroine >= 1 && heroine <= kHeroineCount &&
             heroineTable[heroine].hitPoints >= 1) {
           newOrder[pickCount - 1] = heroine;
           pickCount += 1;
@@ -105,19 +97,15 @@ void ConfirmInMenu() {
   }
 }
 
-// Back: the pause menu itself closes at once, without a latch; in a sub-menu each press takes a
-// pick back or returns to the pause menu.
+// Back, once per press: the pause menu closes; a sub-menu takes a pick back or returns to the
+// pause menu. Lock is also the facing lock, often held when the menu opens, so opening arms its
+// latch and only a new press closes the menu.
 void GoBack() {
-  if (input.held[Button::Lock] == 0) {
-    input.latch[Button::Lock] = 0;
-    return;
-  }
+  if (!TakePress(Button::Lock)) return;
   if (CurrentMenuId() == MenuId::PauseMenu) {
     run.pauseOpen = 0;
     return;
   }
-  if (input.latch[Button::Lock] == 1) return;
-  input.latch[Button::Lock] = 1;
   if (CurrentMenuId() == MenuId::OrderMenu && pickCount > 1) {
     pickCount -= 1;
     newOrder[pickCount - 1] = 0;
@@ -219,7 +207,7 @@ void ApplyMenuRowLimits() {
 }
 
 void OpenPauseMenu() {
-  for (const int button : {Button::Pause, Button::Down, Button::Left, Button::Up, Button::Right}) {
+  for (const int button : {Button::Pause, Button::Lock, Button::Down, Button::Left, Button::Up, Button::Right}) {
     input.latch[button] = 1;
   }
   run.pauseOpen = 1;

@@ -52,6 +52,7 @@ void ResetRun(int mode) {
     case ResetMode::Continue:
       CloseOverlays();
       run.stageClock = 0;
+      run.knockoutDelay = 0;
       PlaceBody(300.0, 300.0, 1200.0, 1000.0);
       ResetBodyMotion();
       player.walkCounter = 0;

@@ -1,7 +1,6 @@
 // The stage scene's frame loop.
 #include "app/stage_scene.h"
 
-#include "app/button_press.h"
 #include "app/frame.h"
 #include "app/in_stage_menus.h"
 #include "app/pools.h"

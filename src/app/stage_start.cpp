@@ -40,6 +40,9 @@ void StartStage() {
   FillHeroineTable();
   run.stageEnded = 0;
   run.stageClock = 0;
+  // A knock-out still pending when the last stage ended (time over in the leader's last second)
+  // must not carry over: play input waits for the delay, which only counts while she is down.
+  run.knockoutDelay = 0;
   ResetMenuState();
   run.partyOrder[0] = 1;
   run.partyOrder[1] = 2;

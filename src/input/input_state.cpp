@@ -50,3 +50,13 @@ void ReadInput() {
   input.held[Button::Right] = (IsKeyDown(KeyCode::Right) == 1 || (pad & PadBit::Right) != 0) ? 1 : 0;
   if (inputSampledHook != nullptr) inputSampledHook();
 }
+
+bool TakePress(int button) {
+  if (input.held[button] == 0) {
+    input.latch[button] = 0;
+    return false;
+  }
+  if (input.latch[button] == 1) return false;
+  input.latch[button] = 1;
+  return true;
+}

@@ -62,3 +62,7 @@ void SetInputSampledHook(InputSampledHook hook);
 void ResetInput();
 // Samples the keyboard and the first pad into every held; never touches latches or padButton.
 void ReadInput();
+
+// The latch protocol of every press-edge consumer: true in the frame a press starts (held with the
+// latch clear; the latch is then set), false while it stays held; a released button clears its latch.
+bool TakePress(int button);

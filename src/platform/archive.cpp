@@ -1,6 +1,7 @@
 // Data files: read from the data folders Data01, Data02, Data03, or from the zip archive of the
 // same name ("Data01.dat") when the folder is not there. Archive entries may be AES encrypted under
 // the archive key. The key is kept in memory only: it is never printed, logged or written anywhere.
+#include "platform/file_system.h"
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
 
@@ -111,19 +112,6 @@ bool IsDataFolderPath(std::string_view path) {
     if (path.size() > length && path.substr(0, length) == folder && path[length] == '/') return true;
   }
   return false;
-}
-
-bool ReadWholeFile(const std::string& path, std::vector<unsigned char>& bytes) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return false;
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error) return false;
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
-  if (!file) return false;
-  std::vector<unsigned char> contents(static_cast<std::size_t>(size));
-  if (std::fread(contents.data(), 1, contents.size(), file.get()) != contents.size()) return false;
-  bytes = std::move(contents);
-  return true;
 }
 
 bool OpenIfNeeded(OpenArchive& archive) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_system.h"
 #include "platform/input_script.h"
 #include "platform/key_codes.h"
 #include "platform/platform.h"
@@ -54,13 +55,8 @@ void LoadControllerMappings() {
   if (SDL_RWops* file = SDL_RWFromFile("gamecontrollerdb.txt", "rb"); file != nullptr) {
     SDL_GameControllerAddMappingsFromRW(file, 1);
   }
-  std::string userFile;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') {
-    userFile = std::string(xdg) + "/fulgorama/gamecontrollerdb.txt";
-  } else if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0') {
-    userFile = std::string(home) + "/.local/share/fulgorama/gamecontrollerdb.txt";
-  }
-  if (!userFile.empty()) {
+  if (const std::string folder = UserDataFolder(); !folder.empty()) {
+    const std::string userFile = folder + "/gamecontrollerdb.txt";
     if (SDL_RWops* file = SDL_RWFromFile(userFile.c_str(), "rb"); file != nullptr) {
       SDL_GameControllerAddMappingsFromRW(file, 1);
     }
@@ -77,6 +73,9 @@ int ReadControllerBits() {
   if (SDL_GameControllerGetButton(controller, SDL_CONTROLLER_BUTTON_DPAD_RIGHT) || stickX > kStickThreshold) bits |= 4;
   if (SDL_GameControllerGetButton(controller, SDL_CONTROLLER_BUTTON_DPAD_UP) || stickY < -kStickThreshold) bits |= 8;
   for (int button = 0; button < SDL_CONTROLLER_BUTTON_MAX && button < 27; ++button) {
+    // The d-pad is read as the four directions above and never as buttons, so it can neither be
+    // assigned to an action nor fire one.
+    if (button >= SDL_CONTROLLER_BUTTON_DPAD_UP && button <= SDL_CONTROLLER_BUTTON_DPAD_RIGHT) continue;
     if (SDL_GameControllerGetButton(controller, static_cast<SDL_GameControllerButton>(button))) {
       bits |= 16 << button;
     }

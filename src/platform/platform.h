@@ -70,5 +70,6 @@ void SetSoundVolume(int volume, int sound);
 
 // Input. Key codes are the DirectInput scan-code numbering (Z = 44, Esc = 1, cursor up = 200 ...).
 int IsKeyDown(int keyCode);
-// The first pad as a bit word: 1 down, 2 left, 4 right, 8 up, controller button i at 16 << i.
+// The first pad as a bit word: 1 down, 2 left, 4 right, 8 up (d-pad or left stick), controller
+// button i at 16 << i; the d-pad's own buttons set only their direction bits.
 int ReadPadState(int inputType);

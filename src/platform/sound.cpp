@@ -5,9 +5,11 @@
 #include "platform/platform_internal.h"
 
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <map>
+#include <string>
 
 namespace {
 
@@ -52,15 +54,37 @@ int MixerVolume(int volume) {
   return (clamped * MIX_MAX_VOLUME + 127) / 255;
 }
 
+extern "C" void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card ALSA prints its failed look-up through its own error handler, several lines
+// of library noise before SDL moves on. The library SDL is about to load is loaded here first, with
+// a handler that keeps quiet; SDL then gets the same library, and this handle stays open for it.
+void QuietAlsaMessages() {
+  void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+  if (alsa == nullptr) return;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  if (auto setHandler = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+    setHandler(IgnoreAlsaMessage);
+  }
+}
+
 }  // namespace
 
 void InitSound(bool headless) {
   soundState = SoundState{};
   if (headless) return;
-  // No device is no error: the game simply runs silent.
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  QuietAlsaMessages();
+  // No device is no error: the game runs silent, and says so once.
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    PlatformWarning(std::string("no sound device (") + SDL_GetError() + "); playing without sound");
+    return;
+  }
   soundState.audioSubsystemStarted = true;
-  if (Mix_OpenAudio(kDeviceFrequency, AUDIO_S16SYS, 2, kDeviceChunkFrames) != 0) return;
+  if (Mix_OpenAudio(kDeviceFrequency, AUDIO_S16SYS, 2, kDeviceChunkFrames) != 0) {
+    PlatformWarning(std::string("the sound device cannot be opened (") + Mix_GetError() + "); playing without sound");
+    return;
+  }
   Mix_AllocateChannels(0);
   soundState.deviceOpen = true;
 }

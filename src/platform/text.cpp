@@ -58,7 +58,7 @@ struct ResolvedFace {
 struct CachedText {
   std::string key;
   SDL_Texture* texture = nullptr;
-  int width = 0;
+  int width = 0;  // on screen; narrower than the texture when the line is condensed
   int height = 0;
   int offsetX = 0;  // where the texture's corner lies relative to the drawing position
   int offsetY = 0;
@@ -169,6 +169,18 @@ const ResolvedFace* FaceByName(const std::string& cp932Name) {
   if (found != text.facesByName.end()) return &found->second;
   const std::string utf8Name = cp932Name.empty() ? std::string(kFaceAliases[0].gameName) : ToUtf8(cp932Name);
   return &text.facesByName.emplace(cp932Name, ResolveFace(utf8Name)).first->second;
+}
+
+// The room a line was laid out for: the game's faces are fixed-pitch, a one-byte (half-width)
+// character half the size wide and a two-byte (full-width) one the whole size.
+int FixedPitchWidth(std::string_view cp932, int size) {
+  int halfWidths = 0;
+  for (std::size_t i = 0; i < cp932.size(); ++i) {
+    const bool twoBytes = IsLeadByte(static_cast<unsigned char>(cp932[i])) && i + 1 < cp932.size();
+    halfWidths += twoBytes ? 2 : 1;
+    if (twoBytes) ++i;
+  }
+  return (halfWidths * size + 1) / 2;
 }
 
 // The outline is one pixel wide for the game's usual sizes and grows with larger text.
@@ -292,6 +304,14 @@ bool RenderText(SDL_Renderer* renderer, std::string_view line, unsigned int colo
   cached.texture = SDL_CreateTextureFromSurface(renderer, surface);
   cached.width = surface->w;
   cached.height = surface->h;
+  // The stand-in faces are proportional, and their Latin letters run wider than the fixed-pitch
+  // faces the screens were laid out for: such a line is condensed into its room, so that it never
+  // runs into the text beside it or out of its panel. Smoothly, as a condensed face would look.
+  const int room = FixedPitchWidth(line, selection.size);
+  if (cached.texture != nullptr && surface->w - 2 * outline > room) {
+    cached.width = room + 2 * outline;
+    SDL_SetTextureScaleMode(cached.texture, SDL_ScaleModeLinear);
+  }
   cached.offsetX = -outline;
   cached.offsetY = -outline - std::max(0, emTop);
   SDL_FreeSurface(surface);

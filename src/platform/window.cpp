@@ -1,14 +1,14 @@
 // The window, the renderer and the settings made before start-up.
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <string>
 
+#include "platform/file_system.h"
 #include "platform/platform.h"
 #include "platform/platform_core.h"
 #include "platform/platform_internal.h"
@@ -24,28 +24,6 @@ void LoadWindowIcon() {
   SDL_SetColorKey(icon, SDL_TRUE, SDL_MapRGB(icon->format, 0, 255, 0));
   SDL_SetWindowIcon(core.window, icon);
   SDL_FreeSurface(icon);
-}
-
-std::string UserDataFolder() {
-  std::string base;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') {
-    base = xdg;
-  } else if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0') {
-    base = std::string(home) + "/.local/share";
-  } else {
-    return {};
-  }
-  return base + "/fulgorama";
-}
-
-bool MakeFolders(const std::string& path) {
-  for (size_t slash = 1; slash <= path.size(); ++slash) {
-    if (slash == path.size() || path[slash] == '/') {
-      const std::string part = path.substr(0, slash);
-      if (mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return false;
-    }
-  }
-  return true;
 }
 
 }  // namespace
@@ -167,8 +145,12 @@ void ToggleFullscreen() {
 
 void SaveUserScreenshot() {
   const std::string folder = UserDataFolder();
-  if (folder.empty() || !MakeFolders(folder + "/screenshots")) {
-    PlatformWarning("cannot make a folder for screenshots");
+  if (folder.empty()) {
+    PlatformWarning(std::string("the screenshot is not saved: ") + kNoUserDataFolder);
+    return;
+  }
+  if (!MakeFolders(folder + "/screenshots")) {
+    PlatformWarning("cannot make the folder " + folder + "/screenshots: " + std::strerror(errno));
     return;
   }
   const std::time_t now = std::time(nullptr);

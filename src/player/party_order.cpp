@@ -5,16 +5,12 @@
 
 int newOrder[3] = {0, 0, 0};
 
-namespace {
-
-bool AlreadyPicked(int heroine, int pickedCount) {
-  for (int entry = 0; entry < pickedCount; ++entry) {
-    if (newOrder[entry] == heroine) return true;
+bool IsInNewOrder(int heroine) {
+  for (const int entry : newOrder) {
+    if (entry == heroine) return true;
   }
   return false;
 }
-
-}  // namespace
 
 bool IsAlive(int heroine) {
   if (heroine < 0 || heroine > kHeroineCount) return false;
@@ -39,10 +35,11 @@ int RotateAfterKnockout() {
       return 0;
     }
   }
+  // The entries not filled yet are 0, so only the heroines placed so far count as taken.
   for (int entry = 0; entry < 3; ++entry) newOrder[entry] = 0;
   for (int entry = 0; entry < 3; ++entry) {
     for (int heroine = 1; heroine <= kHeroineCount; ++heroine) {
-      if (IsAlive(heroine) && !AlreadyPicked(heroine, entry)) {
+      if (IsAlive(heroine) && !IsInNewOrder(heroine)) {
         newOrder[entry] = heroine;
         break;
       }

@@ -5,6 +5,9 @@
 // The order menu's picks; the knock-out rotation also builds a new order here.
 extern int newOrder[3];
 
+// Whether the heroine (1..8) is one of newOrder's entries; an entry not chosen yet is 0.
+bool IsInNewOrder(int heroine);
+
 // A heroine is alive while her hit points are above 0; id 0 (an empty entry) never is.
 bool IsAlive(int heroine);
 

@@ -58,15 +58,7 @@ void RunDialogueBox(const char* text, int faceSlot, bool onFlash) {
 }  // namespace
 
 bool DialogueInputDismisses() {
-  bool dismissed = false;
-  if (input.held[Button::Fire] == 1) {
-    if (input.latch[Button::Fire] == 0) {
-      input.latch[Button::Fire] = 1;
-      dismissed = true;
-    }
-  } else {
-    input.latch[Button::Fire] = 0;
-  }
+  bool dismissed = TakePress(Button::Fire);
   if (input.held[Button::Lock] == 1) {
     dismissed = true;
   } else {

@@ -12,7 +12,7 @@ constexpr StoryBox kEnding[] = {
     {Face::Pipa, "【ピパ】;賞金もらったんだー！;おすそわけ、それーっ！"},
     {Face::ShrineKeeper, "【スズナ】;いたっ！いたたっ！;小銭を投げつけないでください！"},
     {Face::Perrin, "【ペリン】;お祝いだよー。;それそれー、ばらまけー！"},
-    {Face::ShrineKeeper, "【スズナ】;痛い痛い！;お札まで飛んでくるじゃないですか！"},
+    {Face::ShrineKeeper, "【スズナ】;痛い痛い！;札束まで飛んでくるじゃないですか！"},
     {Face::ShrineKeeper, "【スズナ】;……ちょっと待ってください。;これ、ぜんぶお金ですよね？"},
     {Face::ShrineKeeper, "【スズナ】;だったら投げつけるんじゃなくて、;そこのお賽銭箱に入れてください！"},
     {Face::ShrineKeeper, "【スズナ】;ご存じですか？;この神社、屋根の修理代も;払えないくらい貧乏なんです……。"},
@@ -39,7 +39,7 @@ constexpr StoryBox kStaffRoll[] = {
     {Face::None, "ＰＲＯＧＲＡＭ;;Fulgorama team"},
     {Face::None, "ＧＲＡＰＨＩＣＳ;;Fulgorama team"},
     {Face::None, "ＭＵＳＩＣ＆ＳＯＵＮＤ　ＥＦＦＥＣＴＳ;;Fulgorama team サウンド工房;Fulgorama team 効果音研究室"},
-    {Face::None, "ＳＰＥＣＩＡＬ　ＴＨＡＮＫＳ;;Fulgorama team のみなさん;そして、遊んでくれたあなた！"},
+    {Face::None, "ＳＰＥＣＩＡＬ　ＴＨＡＮＫＳ;;SDL と Debian をつくるみなさん;そして、遊んでくれたあなた！"},
 };
 
 constexpr StoryBox kClosingNextLevel = {Face::None, "LET'S GO TO NEXT LEVEL!!"};

@@ -1,6 +1,5 @@
 #include "ui/key_config.h"
 
-#include "app/button_press.h"
 #include "app/frame.h"
 #include "app/run_state.h"
 #include "app/screen.h"
@@ -33,15 +32,12 @@ void ApplyWorkingCopy(const KeyConfigScreen& screen) {
   }
 }
 
-// "EXIT" with a press of Fire or Lock; a release clears the latch wherever the cursor is.
+// "EXIT" with a press of Fire or Lock. On the other rows a press does nothing and leaves the latch
+// as it is (so capture stays on), while a release still clears it.
 bool ExitPressed(const KeyConfigScreen& screen, int button) {
-  if (input.held[button] == 0) {
-    input.latch[button] = 0;
-    return false;
-  }
-  if (input.latch[button] == 1 || screen.row != kKeyConfigExitRow) return false;
-  input.latch[button] = 1;
-  return true;
+  if (screen.row == kKeyConfigExitRow) return TakePress(button);
+  if (input.held[button] == 0) input.latch[button] = 0;
+  return false;
 }
 
 }  // namespace

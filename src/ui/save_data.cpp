@@ -30,7 +30,7 @@ long FileLength(std::FILE* file) {
   return std::ftell(file);
 }
 
-// Why the file cannot be a save file (not a plain file, or shorter than the fields), or empty.
+// Why the file cannot be read as a save file (not a plain file, or shorter than the fields), or empty.
 std::string ShapeProblem(std::FILE* file) {
   if (!IsRegularFile(file)) return "is not a plain file";
   const long length = FileLength(file);
@@ -49,6 +49,16 @@ bool ReadInt(std::FILE* file, long offset, std::int32_t& value) {
                              static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
   value = static_cast<std::int32_t>(word);
   return true;
+}
+
+// Zero bytes from the file's end up to the end of the record, so that a short file becomes a
+// whole record with every byte it had kept. True when there was nothing to add or it was added.
+bool CompleteRecord(std::FILE* file) {
+  const long length = FileLength(file);
+  if (length < 0 || length >= kSaveFileMinimumSize) return true;
+  const unsigned char zeros[kSaveFileMinimumSize] = {};
+  const auto missing = static_cast<size_t>(kSaveFileMinimumSize - length);
+  return std::fwrite(zeros, 1, missing, file) == missing;
 }
 
 bool WriteInt(std::FILE* file, long offset, std::int32_t value) {
@@ -108,14 +118,15 @@ int ReadSaveData(std::FILE* file, std::string* problem) {
 int WriteSaveData(std::FILE* file, std::string* problem) {
   SetProblem(problem, "");
   errno = 0;
-  // A file shorter than the fields is not ours to extend: it was never a save file.
-  if (const std::string shape = ShapeProblem(file); !shape.empty()) {
-    SetProblem(problem, shape + "; left as it is");
+  // Only a plain file is ours to write; a short one (an empty file, say) is completed first, since
+  // the fields sit at fixed offsets and a short write would leave them unreadable.
+  if (!IsRegularFile(file)) {
+    SetProblem(problem, "is not a plain file; left as it is");
     std::fclose(file);
     return -1;
   }
+  bool wroteAll = CompleteRecord(file);
   // The marker goes last, so a write that stops half-way never marks stale fields as valid.
-  bool wroteAll = true;
   for (int field = 1; wroteAll && field <= kSavedButtonCount; ++field) {
     wroteAll = WriteInt(file, SavedButtonOffset(field), input.padButton[kSavedButtonOrder[field - 1]]);
   }

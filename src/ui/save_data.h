@@ -37,7 +37,8 @@ constexpr int Damaged = 2;       // too short or unreadable: nothing replaced
 // description of a damaged file or of the values not taken, else is left empty.
 int ReadSaveData(std::FILE* file, std::string* problem = nullptr);
 
-// Writes the marker 1 and the five buttons in place, then closes the file (opened "r+b").
-// 0 when everything reached the file; -1 when the file is too short to be a save file (nothing is
-// written then) or a write failed, with `problem` (when given) saying why.
+// Writes the marker 1 and the five buttons in place, then closes the file (opened "r+b"). A file
+// shorter than the record is first completed with zero bytes, keeping every byte it had.
+// 0 when everything reached the file; -1 when it is not a plain file (nothing is written then) or
+// a write failed, with `problem` (when given) saying why.
 int WriteSaveData(std::FILE* file, std::string* problem = nullptr);

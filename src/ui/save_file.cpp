@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "input/input_state.h"
+#include "platform/file_system.h"
 #include "ui/save_data.h"
 
 namespace {
@@ -50,34 +51,12 @@ void SetDefaultButtons() {
   }
 }
 
-bool MakeFolders(const std::string& folder) {
-  for (size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
-    const std::string part = folder.substr(0, slash);
-    if (mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return false;
-    if (slash == std::string::npos) return true;
-  }
-}
-
-bool ReadWholeFile(const std::string& path, std::vector<char>& bytes) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return false;
-  char buffer[4096];
-  size_t count = 0;
-  while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.insert(bytes.end(), buffer, buffer + count);
-  const bool clean = std::ferror(file) == 0;
-  std::fclose(file);
-  return clean;
-}
-
 // Copies the shipped file to the player's folder through a temporary file, so a failed copy
 // never leaves a half-written save file behind. Empty on success, else what went wrong.
 std::string CopyToUserFile(const SaveFilePlaces& places) {
-  std::vector<char> bytes;
+  std::vector<unsigned char> bytes;
   if (!ReadWholeFile(places.dataFile, bytes)) {
     return "cannot be made: " + places.dataFile + " cannot be read: " + std::strerror(errno);
-  }
-  if (bytes.size() < static_cast<size_t>(kSaveFileMinimumSize)) {
-    return "cannot be made: " + places.dataFile + " is too short to be a save file";
   }
   const size_t slash = places.userFile.rfind('/');
   if (slash != std::string::npos && slash > 0 && !MakeFolders(places.userFile.substr(0, slash))) {
@@ -118,14 +97,7 @@ bool WriteInPlace(const std::string& path) {
 SaveFilePlaces CurrentSaveFilePlaces() {
   SaveFilePlaces places;
   places.dataFile = "save_data.dat";
-  // A relative XDG_DATA_HOME is to be ignored, like an unset one.
-  const char* dataHome = std::getenv("XDG_DATA_HOME");
-  const char* home = std::getenv("HOME");
-  if (dataHome != nullptr && dataHome[0] == '/') {
-    places.userFile = std::string(dataHome) + "/fulgorama/save_data.dat";
-  } else if (home != nullptr && home[0] == '/') {
-    places.userFile = std::string(home) + "/.local/share/fulgorama/save_data.dat";
-  }
+  if (const std::string folder = UserDataFolder(); !folder.empty()) places.userFile = folder + "/save_data.dat";
   return places;
 }
 
@@ -156,8 +128,8 @@ bool StoreSavedButtons(const SaveFilePlaces& places) {
   if (!Exists(places.dataFile)) return false;  // never created: the buttons last until the game ends
   if (!ShippedFileIsReadOnly(places)) return WriteInPlace(places.dataFile);
   if (places.userFile.empty()) {
-    Report(places.dataFile, "cannot be written and there is no home folder for a copy; "
-                            "the new buttons last until the game ends");
+    Report(places.dataFile, std::string("cannot be written and there is no folder for a copy (") + kNoUserDataFolder +
+                                "); the new buttons last until the game ends");
     return false;
   }
   if (!Exists(places.userFile)) {

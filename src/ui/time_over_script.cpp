@@ -5,8 +5,8 @@
 namespace {
 
 constexpr const char* kPenaltyAnnouncement =
-    "【ファンファーレ】;残念！時間切れでーす！;時間切れのペナルティとして、;メンバーを一人、番組から降ろします！";
-constexpr const char* kFarewell = "【ファンファーレ】;それでは、さようならー！;またの出演をお待ちしてまーす！";
+    "【ファンファーレ】;残念！時間切れでーす！;そのペナルティとして、;メンバーを一人、番組から降ろします！";
+constexpr const char* kFarewell = "【ファンファーレ】;それでは、さようならー！;またのご出演をお待ちしてまーす！";
 
 constexpr StoryBox kTimeOverBlinding[] = {
     {Face::Host, "【ファンファーレ】;はーい、そこまで！;番組特製フラッシュ、ピカーッ！"},

@@ -1,6 +1,5 @@
 #include "ui/title_screen.h"
 
-#include "app/button_press.h"
 #include "app/frame.h"
 #include "app/run_state.h"
 #include "app/scene_machine.h"

@@ -103,10 +103,29 @@ TEST_F(MenuTest, BackTakesPicksBackOneByOneThenLeaves) {
   EXPECT_EQ(PartyOrder(), (Order{1, 2, 3}));
 }
 
-TEST_F(MenuTest, BackHeldOnFromASubMenuClosesThePauseMenuTooBecauseItNeedsNoNewPress) {
+TEST_F(MenuTest, BackHeldOnFromASubMenuStopsAtThePauseMenuUntilPressedAgain) {
   OpenOrderMenu();
   Frame({Button::Lock});
   EXPECT_EQ(CurrentMenuId(), MenuId::PauseMenu);
+  EXPECT_EQ(run.pauseOpen, 1);
+  Frame({Button::Lock});
+  EXPECT_EQ(run.pauseOpen, 1);
+  Frame();
+  Frame({Button::Lock});
+  EXPECT_EQ(run.pauseOpen, 0);
+}
+
+// Lock is the facing lock in play: strafing holds it, and the menu opened then must stay open.
+TEST_F(MenuTest, LockHeldWhenThePauseMenuOpensDoesNotCloseItOnlyANewPressDoes) {
+  Frame({Button::Lock});
+  Frame({Button::Lock, Button::Pause});
+  ASSERT_EQ(run.pauseOpen, 1);
+  EXPECT_EQ(input.latch[Button::Lock], 1);
+  for (int frame = 0; frame < 30; ++frame) {
+    Frame({Button::Lock});
+    ASSERT_EQ(run.pauseOpen, 1) << frame;
+  }
+  Frame();
   EXPECT_EQ(run.pauseOpen, 1);
   Frame({Button::Lock});
   EXPECT_EQ(run.pauseOpen, 0);

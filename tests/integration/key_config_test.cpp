@@ -2,7 +2,10 @@
 // written to the data folder's save file on "EXIT" with Fire and read back at the next start.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -71,6 +74,60 @@ TEST(KeyConfigTest, AnAssignmentSavedWithFireIsReadAtTheNextStart) {
   ASSERT_FALSE(second.empty());
   EXPECT_EQ(second[0]["padButton"]["fire"].Int(), 7);
   EXPECT_EQ(second[0]["padButton"]["switch"].Int(), 5);
+}
+
+// A save file shorter than its record is completed when the buttons are saved, keeping the bytes
+// it had; a missing one is never created.
+TEST(KeyConfigTest, ShortSaveFilesAreCompletedAndAMissingOneStaysMissing) {
+  struct SaveFileCase {
+    const char* name;
+    bool exists;
+    std::string bytes;
+  };
+  const SaveFileCase cases[] = {
+      {"empty", true, ""},
+      {"ten_bytes", true, "0123456789"},
+      {"missing", false, ""},
+  };
+  for (const SaveFileCase& shape : cases) {
+    SCOPED_TRACE(shape.name);
+    const std::string folder = MakeTestDataFolder(std::string("key_config_short_") + shape.name);
+    const std::string data = folder + "/data";
+    const std::string saveFile = data + "/save_data.dat";
+    ASSERT_EQ(std::remove(saveFile.c_str()), 0);
+    if (shape.exists) WriteTextFile(saveFile, shape.bytes);
+    WriteTextFile(folder + "/assign.txt", KeyConfigScript("z"));
+    WriteTextFile(folder + "/quit.txt", "5 esc\n");
+
+    GameRun result = RunFulgoramaExecutable({"--headless", "--data", data, "--input", folder + "/assign.txt",
+                                             "--trace", folder + "/first.jsonl"});
+    ASSERT_EQ(result.exitStatus, 0) << result.errorOutput;
+    const std::vector<JsonValue> first = ReadTrace(folder + "/first.jsonl");
+    ASSERT_EQ(first.size(), 80u);
+    EXPECT_EQ(first[67]["padButton"]["fire"].Int(), 7) << "applied for this run in every case";
+
+    result = RunFulgoramaExecutable(
+        {"--headless", "--data", data, "--input", folder + "/quit.txt", "--trace", folder + "/second.jsonl"});
+    ASSERT_EQ(result.exitStatus, 0) << result.errorOutput;
+    const std::vector<JsonValue> second = ReadTrace(folder + "/second.jsonl");
+    ASSERT_FALSE(second.empty());
+    if (!shape.exists) {
+      EXPECT_NE(access(saveFile.c_str(), F_OK), 0) << "never created";
+      EXPECT_EQ(second[0]["padButton"]["fire"].Int(), 5);
+      continue;
+    }
+    const std::string saved = ReadTextFile(saveFile);
+    ASSERT_EQ(saved.size(), 34u);
+    EXPECT_EQ(IntAt(saved, 4), 1);
+    EXPECT_EQ(IntAt(saved, 14), 7);  // Fire
+    EXPECT_EQ(IntAt(saved, 30), 5);  // Switch
+    for (const size_t index : {0u, 1u, 2u, 3u, 8u, 9u}) {
+      const char expected = index < shape.bytes.size() ? shape.bytes[index] : '\0';
+      EXPECT_EQ(saved[index], expected) << "byte " << index;
+    }
+    EXPECT_EQ(second[0]["padButton"]["fire"].Int(), 7) << "read back at the next start";
+    EXPECT_EQ(result.errorOutput, "") << "the completed file reads without complaint";
+  }
 }
 
 TEST(KeyConfigTest, LeavingWithLockKeepsTheButtonsAndTheFile) {

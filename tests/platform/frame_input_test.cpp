@@ -7,6 +7,39 @@ namespace {
 
 using FrameInputTest = HeadlessPlatformTest;
 
+// A virtual game controller plugged in for one test, and noticed by the game.
+class VirtualController {
+ public:
+  VirtualController() {
+    device_ = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                        SDL_CONTROLLER_BUTTON_MAX, 0);
+    EXPECT_GE(device_, 0) << SDL_GetError();
+    joystick_ = device_ >= 0 ? SDL_JoystickOpen(device_) : nullptr;
+    EXPECT_NE(joystick_, nullptr);
+    PumpMessages();
+  }
+  ~VirtualController() { Unplug(); }
+  VirtualController(const VirtualController&) = delete;
+  VirtualController& operator=(const VirtualController&) = delete;
+
+  bool Plugged() const { return joystick_ != nullptr; }
+  void SetButton(SDL_GameControllerButton button, bool down) { SDL_JoystickSetVirtualButton(joystick_, button, down); }
+  void SetAxis(SDL_GameControllerAxis axis, int value) {
+    SDL_JoystickSetVirtualAxis(joystick_, axis, static_cast<Sint16>(value));
+  }
+  void Unplug() {
+    if (joystick_ != nullptr) SDL_JoystickClose(joystick_);
+    if (device_ >= 0) SDL_JoystickDetachVirtual(device_);
+    joystick_ = nullptr;
+    device_ = -1;
+    PumpMessages();
+  }
+
+ private:
+  int device_ = -1;
+  SDL_Joystick* joystick_ = nullptr;
+};
+
 TEST_F(FrameInputTest, AScriptHoldsItsKeysFromItsFrameToTheNextLine) {
   RestartWithScript("2 z pad1\n4 right pad-up\n5\n");
   struct Expected {
@@ -32,32 +65,50 @@ TEST_F(FrameInputTest, KeyCodesOutsideTheTableAreNeverDown) {
 }
 
 TEST_F(FrameInputTest, AVirtualControllerReadsAsThePadWord) {
-  const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
-                                               SDL_CONTROLLER_BUTTON_MAX, 0);
-  ASSERT_GE(device, 0) << SDL_GetError();
-  SDL_Joystick* joystick = SDL_JoystickOpen(device);
-  ASSERT_NE(joystick, nullptr);
-  PumpMessages();  // the game notices the new controller
-
-  SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, 1);
-  SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_START, 1);
-  SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, -32000);
+  VirtualController pad;
+  ASSERT_TRUE(pad.Plugged());
+  pad.SetButton(SDL_CONTROLLER_BUTTON_A, true);
+  pad.SetButton(SDL_CONTROLLER_BUTTON_START, true);
+  pad.SetAxis(SDL_CONTROLLER_AXIS_LEFTX, -32000);
   PresentFrame();
   EXPECT_EQ(ReadPadState(1), 2 | 16 | (16 << SDL_CONTROLLER_BUTTON_START));
 
-  SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, 0);
-  SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_START, 0);
-  SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, 8000);  // inside the dead zone
-  SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_DPAD_DOWN, 1);
-  SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_B, 1);
+  pad.SetButton(SDL_CONTROLLER_BUTTON_A, false);
+  pad.SetButton(SDL_CONTROLLER_BUTTON_START, false);
+  pad.SetAxis(SDL_CONTROLLER_AXIS_LEFTX, 8000);  // inside the dead zone
+  pad.SetButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
+  pad.SetButton(SDL_CONTROLLER_BUTTON_B, true);
   PresentFrame();
-  EXPECT_EQ(ReadPadState(1), 1 | 32 | (16 << SDL_CONTROLLER_BUTTON_DPAD_DOWN));
+  EXPECT_EQ(ReadPadState(1), 1 | 32) << "the d-pad gives its direction only";
 
-  SDL_JoystickClose(joystick);
-  SDL_JoystickDetachVirtual(device);
-  PumpMessages();  // unplugged: the pad reads as nothing held
+  pad.Unplug();  // the pad reads as nothing held
   PresentFrame();
   EXPECT_EQ(ReadPadState(1), 0);
+}
+
+// Each d-pad direction is its direction bit alone: a button bit as well would let the key
+// configuration assign the d-pad to an action.
+TEST_F(FrameInputTest, EachDpadDirectionReadsAsItsDirectionBitOnly) {
+  VirtualController pad;
+  ASSERT_TRUE(pad.Plugged());
+  struct DpadCase {
+    SDL_GameControllerButton button;
+    int bits;
+  };
+  constexpr DpadCase kCases[] = {
+      {SDL_CONTROLLER_BUTTON_DPAD_DOWN, 1},
+      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, 2},
+      {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 4},
+      {SDL_CONTROLLER_BUTTON_DPAD_UP, 8},
+  };
+  for (const DpadCase& dpad : kCases) {
+    pad.SetButton(dpad.button, true);
+    PresentFrame();
+    EXPECT_EQ(ReadPadState(1), dpad.bits) << "d-pad button " << dpad.button;
+    pad.SetButton(dpad.button, false);
+    PresentFrame();
+    EXPECT_EQ(ReadPadState(1), 0) << "d-pad button " << dpad.button << " released";
+  }
 }
 
 TEST_F(FrameInputTest, AScreenshotOfAFrameIsWrittenWhenThatFrameIsPresented) {

@@ -320,7 +320,14 @@ TEST_F(SoundTest, WithoutADeviceSoundsLoadAndStaySilent) {
     PauseAllSound(false);
     StopSound(sound);
     DeleteSound(sound);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    // Headless is silent by choice; a window without a device says once that it plays without sound.
+    const std::string said = testing::internal::GetCapturedStderr();
+    if (without.headless) {
+      EXPECT_EQ(said, "");
+    } else {
+      EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+      EXPECT_NE(said.find("playing without sound"), std::string::npos) << said;
+    }
 
     testing::internal::CaptureStderr();
     EXPECT_EQ(LoadSound("Data02/damaged.wav", 3, -1), -1);

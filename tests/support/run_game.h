@@ -28,11 +28,8 @@ inline std::string ShellQuote(const std::string& text) {
   return quoted + "'";
 }
 
-// Runs the game with the arguments; stderr is captured, stdout discarded.
-inline GameRun RunFulgoramaExecutable(const std::vector<std::string>& arguments) {
-  std::string command = ShellQuote(FULGORAMA_EXECUTABLE);
-  for (const std::string& argument : arguments) command += " " + ShellQuote(argument);
-  command += " 2>&1 >/dev/null";
+// Runs a shell command; what it writes to stdout lands in `errorOutput` (redirect into it).
+inline GameRun RunShellCommand(const std::string& command) {
   GameRun result;
   std::FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return result;
@@ -42,6 +39,13 @@ inline GameRun RunFulgoramaExecutable(const std::vector<std::string>& arguments)
   const int status = pclose(pipe);
   result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;
+}
+
+// Runs the game with the arguments; stderr is captured, stdout discarded.
+inline GameRun RunFulgoramaExecutable(const std::vector<std::string>& arguments) {
+  std::string command = ShellQuote(FULGORAMA_EXECUTABLE);
+  for (const std::string& argument : arguments) command += " " + ShellQuote(argument);
+  return RunShellCommand(command + " 2>&1 >/dev/null");
 }
 
 inline std::string ReadTextFile(const std::string& path) {

@@ -146,14 +146,43 @@ TEST_F(SaveDataTest, NumbersThatAreNoPadButtonKeepTheirActionsDefault) {
   EXPECT_EQ(problem.find("Lock"), std::string::npos) << problem;
 }
 
-TEST_F(SaveDataTest, AShortFileIsNeverWrittenOrExtended) {
+// The fields sit at fixed offsets, so a short file (an empty one, say) is completed to the whole
+// record: every byte it had stays, the gap is zeros, and the assignment reads back.
+TEST_F(SaveDataTest, AShortFileIsCompletedToTheWholeRecordKeepingItsBytes) {
+  for (const size_t length : {0u, 3u, 10u, 20u, 33u}) {
+    SCOPED_TRACE(std::to_string(length) + " bytes");
+    const std::string path = PathOf("save_data.dat");
+    Bytes before(length);
+    for (size_t index = 0; index < length; ++index) before[index] = static_cast<std::uint8_t>(0x30 + index);
+    WriteBytes(path, before);
+    SetPadButtons(/*fire*/ 9, /*lock*/ 10, /*special*/ 11, /*switch*/ 12, /*pause*/ 13);
+    std::string problem = "stale";
+    ASSERT_EQ(Write(path, &problem), 0);
+    EXPECT_EQ(problem, "");
+
+    const Bytes after = ReadBytes(path);
+    ASSERT_EQ(after.size(), 34u);
+    EXPECT_EQ(GetInt(after, 4), 1);
+    EXPECT_EQ(GetInt(after, 14), 9);
+    EXPECT_EQ(GetInt(after, 30), 12);
+    for (const size_t index : {0u, 1u, 2u, 3u, 8u, 9u, 10u, 11u, 12u, 13u}) {
+      EXPECT_EQ(after[index], index < length ? before[index] : 0) << "byte " << index;
+    }
+    ResetInput();
+    EXPECT_EQ(Read(path), SaveReadResult::Assigned);
+    EXPECT_EQ(input.padButton[Button::Pause], 13);
+  }
+}
+
+TEST_F(SaveDataTest, WhatIsNoPlainFileIsNeverWritten) {
   const std::string path = PathOf("save_data.dat");
-  const Bytes before(20, 0x33);
-  WriteBytes(path, before);
+  std::filesystem::create_directories(path);
+  std::FILE* folder = std::fopen(path.c_str(), "rb");
+  ASSERT_NE(folder, nullptr);
   std::string problem;
-  EXPECT_EQ(Write(path, &problem), -1);
-  EXPECT_NE(problem.find("20 bytes"), std::string::npos) << problem;
-  EXPECT_EQ(ReadBytes(path), before);
+  EXPECT_EQ(WriteSaveData(folder, &problem), -1);
+  EXPECT_NE(problem.find("not a plain file"), std::string::npos) << problem;
+  EXPECT_TRUE(std::filesystem::is_directory(path));
 }
 
 // A file-size limit makes the kernel refuse writes past a given offset, which stops even root.

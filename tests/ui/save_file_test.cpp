@@ -78,12 +78,16 @@ TEST_F(SavePlacesTest, ADamagedFileIsOneMessageOnceAndTheDefaults) {
   LoadSavedButtons(places_);
   EXPECT_EQ(GetCapturedStderr(), "");
 
-  // Nor is it overwritten.
+  // Saving completes it to the whole record, keeping the bytes it had, without a word.
+  SetPadButtons(9, 10, 11, 12, 13);
   CaptureStderr();
-  EXPECT_FALSE(StoreSavedButtons(places_));
-  const std::string refused = GetCapturedStderr();
-  EXPECT_EQ(LinesOf(refused), 1) << refused;
-  EXPECT_EQ(ReadBytes(places_.dataFile), shortFile);
+  EXPECT_TRUE(StoreSavedButtons(places_));
+  EXPECT_EQ(GetCapturedStderr(), "");
+  const Bytes completed = ReadBytes(places_.dataFile);
+  ASSERT_EQ(completed.size(), 34u);
+  EXPECT_TRUE(std::equal(shortFile.begin(), shortFile.begin() + 14, completed.begin()));
+  LoadSavedButtons(places_);
+  EXPECT_EQ(input.padButton[Button::Fire], 9);
 
   // Once mended and damaged again, it is told again.
   WriteBytes(places_.dataFile, SaveBytes(1, 9, 10, 11, 12, 13));

@@ -125,7 +125,9 @@ TEST(StoryScriptTest, TheStaffPagesAreATitleThenFourCreditPages) {
     ASSERT_EQ(parts.size(), 2 + namesOnPage[page - 1]);
     EXPECT_FALSE(parts[0].empty());
     EXPECT_TRUE(parts[1].empty()) << "the spacer row";
-    EXPECT_NE(ShiftJisToUtf8(parts[2]).find("Fulgorama team"), std::string::npos);
+    // The makers are credited on the first three pages; the thanks go to others.
+    const bool credited = ShiftJisToUtf8(parts[2]).find("Fulgorama team") != std::string::npos;
+    EXPECT_EQ(credited, page < 4) << ShiftJisToUtf8(parts[2]);
   }
 }
 

@@ -1,0 +1,108 @@
+// The plain-file helpers: the player's folder from the environment, whole files, and folders.
+#include "platform/file_system.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Sets an environment variable for one scope (nullopt: unset), then puts the old value back.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, std::optional<std::string> value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    Apply(value);
+  }
+  ~ScopedVariable() { Apply(old_); }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+ private:
+  void Apply(const std::optional<std::string>& value) {
+    if (value) {
+      setenv(name_, value->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+// One rule for the save copy, the screenshots and the pad mappings: a variable counts only when
+// it names an absolute folder; otherwise it is as if unset.
+TEST(FileSystemTest, ThePlayersFolderTakesOnlyAbsoluteXdgDataHomeOrHome) {
+  struct Case {
+    std::optional<std::string> dataHome;
+    std::optional<std::string> home;
+    std::string folder;
+  };
+  const Case cases[] = {
+      {"/srv/data", "/home/player", "/srv/data/fulgorama"},
+      {std::nullopt, "/home/player", "/home/player/.local/share/fulgorama"},
+      {"relative/data", "/home/player", "/home/player/.local/share/fulgorama"},
+      {"", "/home/player", "/home/player/.local/share/fulgorama"},
+      {"/srv/data", "relative/home", "/srv/data/fulgorama"},
+      {std::nullopt, "relative/home", ""},
+      {std::nullopt, "", ""},
+      {"", std::nullopt, ""},
+      {"relative/data", "relative/home", ""},
+  };
+  for (const Case& entry : cases) {
+    SCOPED_TRACE("XDG_DATA_HOME=" + entry.dataHome.value_or("(unset)") + " HOME=" + entry.home.value_or("(unset)"));
+    ScopedVariable dataHome("XDG_DATA_HOME", entry.dataHome);
+    ScopedVariable home("HOME", entry.home);
+    EXPECT_EQ(UserDataFolder(), entry.folder);
+  }
+}
+
+class FileSystemFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::path(::testing::TempDir()) /
+              ("fulgorama_file_system_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+               "_" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+  std::filesystem::path folder_;
+};
+
+TEST_F(FileSystemFolderTest, AWholeFileIsReadAndAFolderOrAMissingFileIsNot) {
+  const std::string path = (folder_ / "bytes.bin").string();
+  std::vector<unsigned char> written(20000);
+  for (size_t index = 0; index < written.size(); ++index) written[index] = static_cast<unsigned char>(index * 7);
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(written.data()),
+                                              static_cast<std::streamsize>(written.size()));
+  std::vector<unsigned char> bytes = {1, 2, 3};
+  ASSERT_TRUE(ReadWholeFile(path, bytes));
+  EXPECT_EQ(bytes, written);
+
+  std::vector<unsigned char> untouched = {9};
+  EXPECT_FALSE(ReadWholeFile(folder_.string(), untouched));
+  EXPECT_FALSE(ReadWholeFile((folder_ / "missing").string(), untouched));
+  EXPECT_EQ(untouched, std::vector<unsigned char>{9});
+}
+
+TEST_F(FileSystemFolderTest, FoldersAreMadeWithTheirParentsButNotThroughAFile) {
+  const std::string deep = (folder_ / "a/b/c").string();
+  EXPECT_TRUE(MakeFolders(deep));
+  EXPECT_TRUE(std::filesystem::is_directory(deep));
+  EXPECT_TRUE(MakeFolders(deep)) << "an existing folder is fine";
+  std::ofstream((folder_ / "plain").string()) << "x";
+  EXPECT_FALSE(MakeFolders((folder_ / "plain").string()));
+  EXPECT_FALSE(MakeFolders((folder_ / "plain/below").string()));
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+// Every text of the screens drawn at its place with the game's font, measured in pixels against the
+// room it has: up to the text or the panel edge on its right, and above the next row below it.
+#include <SDL.h>
+
+#include <algorithm>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "assets/game_font.h"
+#include "player/roster.h"
+#include "ui/dialogue_rows.h"
+#include "ui/key_config.h"
+#include "ui/story_script.h"
+#include "ui/text_encoding.h"
+#include "ui_fixture.h"
+
+namespace {
+
+struct TextPlace {
+  std::string name;  // for the failure message
+  int size;
+  int gothicStyle;
+  int popStyle;
+  int x;
+  int y;
+  std::string text;  // Shift-JIS, as the game draws it
+  int right;         // the first column the text must not reach
+  int bottom;        // the first row the text must not reach
+};
+
+// The lit pixels' extent after drawing the text white on black.
+struct Extent {
+  int left = -1;
+  int right = -1;  // the rightmost lit column
+  int bottom = -1;
+};
+
+class TextRoomTest : public HeadlessPlatformTest {
+ protected:
+  static Extent Measure(const TextPlace& place) {
+    StartDrawingTarget();
+    SelectGameFont(place.size, place.gothicStyle, place.popStyle);
+    DrawText(place.x, place.y, place.text.c_str(), MakeColor(255, 255, 255), MakeColor(0, 0, 0));
+    std::vector<std::uint32_t> pixels(640 * 480);
+    EXPECT_EQ(SDL_RenderReadPixels(PlatformRenderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), 640 * 4), 0);
+    Extent extent;
+    for (int y = 0; y < 480; ++y) {
+      for (int x = 0; x < 640; ++x) {
+        if ((pixels[y * 640 + x] & 0xFFFFFFu) == 0) continue;
+        if (extent.left < 0 || x < extent.left) extent.left = x;
+        extent.right = std::max(extent.right, x);
+        extent.bottom = std::max(extent.bottom, y);
+      }
+    }
+    return extent;
+  }
+
+  static void ExpectFits(const std::vector<TextPlace>& places) {
+    for (const TextPlace& place : places) {
+      const Extent extent = Measure(place);
+      ASSERT_GE(extent.right, 0) << place.name << ": nothing was drawn";
+      EXPECT_LT(extent.right, place.right) << place.name << " runs to x = " << extent.right;
+      EXPECT_LT(extent.bottom, place.bottom) << place.name << " runs down to y = " << extent.bottom;
+    }
+  }
+};
+
+TEST_F(TextRoomTest, TitleAndMenuTextsStayInsideTheirPanelsAndClearOfEachOther) {
+  std::vector<TextPlace> places = {
+      // The title picture's blinking line, centred under the logo.
+      {"PUSH Z KEY START", 36, 19, 19, 160, 300, "PUSH Z KEY START", 480, 480},
+      // Main menu panel (160, 280)-(480, 340).
+      {"ARCADE MODE", 24, 2, 2, 180, 284, "ARCADE MODE", 480, 314},
+      {"KEY CONFIG", 24, 2, 2, 180, 314, "KEY CONFIG", 480, 340},
+      // Difficulty select: the heading over its subtitle, the rows in the panel (160, 210)-(480, 330).
+      {"difficulty heading", 36, 0, 19, 220, 60, ShiftJis("難易度選択"), 640, 120},
+      {"difficulty subtitle", 12, 0, 19, 180, 120, ShiftJis("ＳＥＬＥＣＴ　ＤＩＦＦＩＣＵＬＴＹ"), 640, 210},
+      {"HARDEST", 24, 0, 2, 200, 300, ShiftJis("ＨＡＲＤＥＳＴ"), 480, 330},
+      // Pause menu, end-game question and continue prompt: the panel (160, 176)-(480, 272).
+      {"PAUSE", 24, 0, 2, 288, 180, "PAUSE", 480, 212},
+      {"CHAGE ORDER", 24, 0, 2, 170, 212, "CHAGE ORDER", 480, 244},
+      {"EXIT GAME", 24, 0, 2, 170, 244, "EXIT GAME", 480, 272},
+      {"END GAME?", 24, 0, 2, 256, 180, "END GAME?", 480, 212},
+      {"CONTINUE?", 24, 0, 2, 250, 180, "CONTINUE?", 480, 212},
+      // Order menu panels (96, 96)-(288, 240) and (352, 96)-(544, 416).
+      {"NOW ORDER", 20, 0, 2, 96, 96, "NOW ORDER", 288, 128},
+      {"NEW ORDER", 20, 0, 2, 96, 256, "NEW ORDER", 288, 288},
+      {"CHOICE OK!!", 20, 0, 2, 354, 384, "CHOICE OK!!", 544, 416},
+  };
+  for (int heroine = 1; heroine <= kHeroineCount; ++heroine) {
+    const int y = 64 + 32 * heroine;
+    places.push_back({HeroineName(heroine), 20, 0, 2, 384, y, HeroineName(heroine), 544, y + 32});
+  }
+  ExpectFits(places);
+}
+
+// Each label ends before the button number drawn at x = 420, which ends inside the panel. "EXIT"
+// stands at y = 434, below the panel's edge at 430: that is where the layout puts it, so its room
+// reaches the screen's foot.
+TEST_F(TextRoomTest, KeyConfigurationLabelsEndBeforeTheirNumbers) {
+  std::vector<TextPlace> places = {{"KEY SETTING", 24, 2, 2, 250, 244, "KEY SETTING", 480, 270}};
+  for (int row = 0; row < kKeyConfigExitRow; ++row) {
+    const KeyConfigRow& label = kKeyConfigRows[row];
+    const bool exit = row == kKeyConfigExitRow - 1;
+    places.push_back({label.label, 24, 2, 2, 170, label.y, label.label, 420 - 4, exit ? 480 : label.y + 30});
+  }
+  places.push_back({"button 16", 24, 2, 2, 420, 404, "16", 480, 430});
+  ExpectFits(places);
+}
+
+// The rows of every story box, the staff pages and the closing lines: inside the window's inner
+// line, which the window picture draws at x = 553.
+TEST_F(TextRoomTest, EveryDialogueRowStaysInsideTheWindow) {
+  std::vector<std::span<const StoryBox>> scripts = {OpeningScript(),   TimeOverBlindingScript(), TimeOverShortScript(),
+                                                    GameOverScript(),  EndingScript(),           StaffRollScript()};
+  std::vector<StoryBox> closing;
+  for (int difficulty = 1; difficulty <= 3; ++difficulty) closing.push_back(*EndingClosingBox(difficulty));
+  scripts.push_back(closing);
+
+  std::vector<TextPlace> places;
+  for (const std::span<const StoryBox> script : scripts) {
+    for (const StoryBox& box : script) {
+      DialogueRows split;
+      SplitDialogueText(box.text, split);
+      for (const auto& row : split.row) {
+        if (row[0] != '\0') places.push_back({ShiftJisToUtf8(row), 16, 0, 2, 200, 260, row, 553, 280});
+      }
+    }
+  }
+  ExpectFits(places);
+}
+
+}  // namespace
