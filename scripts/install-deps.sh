@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-rocknroll
   xvfb xauth x11-utils xdotool imagemagick sox
+  desktop-file-utils appstream
 )
 
 missing=()
