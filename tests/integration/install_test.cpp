@@ -127,7 +127,10 @@ class InstallTest : public ::testing::Test {
     options.arguments = {prefix_ + "/bin/fulgorama"};
     options.arguments.insert(options.arguments.end(), arguments.begin(), arguments.end());
     options.environment = environment;
-    options.unsetEnvironment = {"XDG_DATA_HOME", "DISPLAY"};
+    // In a sanitizer build the leak check belongs to the tests in the build folder, whose
+    // suppressions file is named relative to it.
+    options.environment.emplace_back("ASAN_OPTIONS", "detect_leaks=0");
+    options.unsetEnvironment = {"XDG_DATA_HOME", "DISPLAY", "LSAN_OPTIONS"};
     options.workingFolder = "/";
     options.logPath = log;
     options.userId = player.userId;

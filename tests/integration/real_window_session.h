@@ -185,7 +185,8 @@ class XServer {
     close(channel[0]);
     while (!number.empty() && (number.back() == '\n' || number.back() == ' ')) number.pop_back();
     if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) {
-      problem = "Xvfb did not start: " + ReadTextFile(folder + "/xvfb.log");
+      const std::string log = ReadTextFile(folder + "/xvfb.log");
+      problem = "Xvfb did not start" + (log.empty() ? std::string(" (it named no display)") : ": " + log);
       StopChild(pid_);
       pid_ = -1;
       return false;
@@ -298,9 +299,12 @@ class WindowedGame {
     options.arguments = {program, "--record", record_, "--trace", trace_};
     options.arguments.insert(options.arguments.end(), arguments.begin(), arguments.end());
     options.environment.emplace_back("DISPLAY", display_);
+    options.unsetEnvironment.push_back("SDL_VIDEODRIVER");  // the real window, whatever the caller chose
     options.environment.emplace_back("SDL_AUDIODRIVER", "dummy");
-    // Mesa keeps allocations until exit; in a sanitizer build the leak check belongs to the headless tests.
+    // Mesa keeps allocations until exit; in a sanitizer build the leak check belongs to the headless
+    // tests, whose suppressions file is named relative to the build folder.
     options.environment.emplace_back("ASAN_OPTIONS", "detect_leaks=0");
+    options.unsetEnvironment.push_back("LSAN_OPTIONS");
     options.logPath = log_;
     pid_ = StartChild(options);
     const Deadline deadline(kPatience);
