@@ -3,7 +3,6 @@
 // normal user, keeps the player's files in that user's data folder and never writes into the
 // install; and the uninstall the README gives leaves nothing behind.
 #include <gtest/gtest.h>
-
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -113,6 +112,10 @@ class InstallTest : public ::testing::Test {
     manifest_ = std::string(FULGORAMA_BINARY_DIR) + "/install_manifest_Unspecified.txt";
     folders_ = std::string(FULGORAMA_BINARY_DIR) + "/install_folders_Unspecified.txt";
     prefix_ = folder_ + "/prefix";
+    share_ = prefix_ + "/share";
+    data_ = share_ + "/fulgorama";
+    home_ = OpenFolder(folder_ + "/home");
+    run_ = OpenFolder(folder_ + "/run");
   }
   void TearDown() override {
     RunCommand("chmod -R u+w " + ShellQuote(folder_));
@@ -121,12 +124,11 @@ class InstallTest : public ::testing::Test {
   }
 
   // Runs the installed game as `player` from /, headless, and returns its exit status.
-  int RunInstalled(const Player& player, const std::vector<std::string>& arguments,
-                   const std::vector<std::pair<std::string, std::string>>& environment, const std::string& log) {
+  int RunInstalled(const Player& player, const std::vector<std::string>& arguments, const std::string& log) {
     ChildOptions options;
     options.arguments = {prefix_ + "/bin/fulgorama"};
     options.arguments.insert(options.arguments.end(), arguments.begin(), arguments.end());
-    options.environment = environment;
+    options.environment = {{"HOME", home_}};
     // In a sanitizer build the leak check belongs to the tests in the build folder, whose
     // suppressions file is named relative to it.
     options.environment.emplace_back("ASAN_OPTIONS", "detect_leaks=0");
@@ -141,131 +143,155 @@ class InstallTest : public ::testing::Test {
     return status;
   }
 
-  std::string folder_;
-  std::string manifest_;
-  std::string folders_;
-  std::string prefix_;
-};
-
-TEST_F(InstallTest, ACleanInstallPlaysAsANormalUserAndUninstallsWithoutATrace) {
-  std::string output;
-  ASSERT_EQ(RunCommand(ShellQuote(FULGORAMA_CMAKE) + " --install " + ShellQuote(FULGORAMA_BINARY_DIR) + " --prefix " +
-                           ShellQuote(prefix_) + " --component Unspecified",
-                       &output),
-            0)
-      << output;
+  void Install() {
+    std::string output;
+    ASSERT_EQ(RunCommand(ShellQuote(FULGORAMA_CMAKE) + " --install " + ShellQuote(FULGORAMA_BINARY_DIR) + " --prefix " +
+                             ShellQuote(prefix_) + " --component Unspecified",
+                         &output),
+              0)
+        << output;
+    installed_ = FilesUnder(prefix_);
+  }
 
   // What the install holds, and that CMake's record names every file of it.
-  const std::string share = prefix_ + "/share";
-  const std::string data = share + "/fulgorama";
-  EXPECT_TRUE(real_window::IsExecutable(prefix_ + "/bin/fulgorama"));
-  for (const char* folder : {"Data01", "Data02", "Data03", "Map"}) {
-    EXPECT_FALSE(FilesUnder(data + "/" + folder).empty()) << folder;
+  void CheckInstalledFiles() {
+    EXPECT_TRUE(real_window::IsExecutable(prefix_ + "/bin/fulgorama"));
+    for (const char* folder : {"Data01", "Data02", "Data03", "Map"}) {
+      EXPECT_FALSE(FilesUnder(data_ + "/" + folder).empty()) << folder;
+    }
+    EXPECT_EQ(ReadTextFile(data_ + "/save_data.dat"), std::string(34, '\0'));
+    for (const int size : kIconSizes) {
+      const std::string name = std::to_string(size) + "x" + std::to_string(size);
+      EXPECT_EQ(PngSize(share_ + "/icons/hicolor/" + name + "/apps/fulgorama.png"), std::make_pair(size, size)) << name;
+    }
+    std::set<std::string> listed;
+    for (const std::string& line : ReadLines(manifest_)) {
+      if (!line.empty()) listed.insert(line);
+    }
+    EXPECT_EQ(installed_, listed) << "every installed file, and only those, is in " << manifest_;
   }
-  EXPECT_EQ(ReadTextFile(data + "/save_data.dat"), std::string(34, '\0'));
-  for (const int size : kIconSizes) {
-    const std::string name = std::to_string(size) + "x" + std::to_string(size);
-    EXPECT_EQ(PngSize(share + "/icons/hicolor/" + name + "/apps/fulgorama.png"), std::make_pair(size, size)) << name;
-  }
-  const std::set<std::string> installed = FilesUnder(prefix_);
-  std::set<std::string> listed;
-  for (const std::string& line : ReadLines(manifest_)) {
-    if (!line.empty()) listed.insert(line);
-  }
-  EXPECT_EQ(installed, listed) << "every installed file, and only those, is in " << manifest_;
 
   // The menu entry and the description pass their validators and agree with each other.
-  const std::string desktop = share + "/applications/" + kAppId + ".desktop";
-  const std::string metainfo = share + "/metainfo/" + kAppId + ".metainfo.xml";
-  EXPECT_EQ(RunCommand("desktop-file-validate " + ShellQuote(desktop), &output), 0) << output;
-  EXPECT_EQ(output, "") << "desktop-file-validate found something to say";
-  EXPECT_EQ(RunCommand("appstreamcli validate --no-net " + ShellQuote(metainfo), &output), 0) << output;
-  const std::string entry = ReadTextFile(desktop);
-  EXPECT_TRUE(real_window::IsExecutable(prefix_ + "/bin/" + DesktopValue(entry, "Exec")));
-  EXPECT_EQ(DesktopValue(entry, "Icon"), "fulgorama");
-  EXPECT_NE(ReadTextFile(metainfo).find(std::string("<launchable type=\"desktop-id\">") + kAppId + ".desktop<"),
-            std::string::npos);
+  void CheckMenuEntryAndDescription() {
+    const std::string desktop = share_ + "/applications/" + kAppId + ".desktop";
+    const std::string metainfo = share_ + "/metainfo/" + kAppId + ".metainfo.xml";
+    std::string output;
+    EXPECT_EQ(RunCommand("desktop-file-validate " + ShellQuote(desktop), &output), 0) << output;
+    EXPECT_EQ(output, "") << "desktop-file-validate found something to say";
+    EXPECT_EQ(RunCommand("appstreamcli validate --no-net " + ShellQuote(metainfo), &output), 0) << output;
+    const std::string entry = ReadTextFile(desktop);
+    EXPECT_TRUE(real_window::IsExecutable(prefix_ + "/bin/" + DesktopValue(entry, "Exec")));
+    EXPECT_EQ(DesktopValue(entry, "Icon"), "fulgorama");
+    EXPECT_NE(ReadTextFile(metainfo).find(std::string("<launchable type=\"desktop-id\">") + kAppId + ".desktop<"),
+              std::string::npos);
+  }
 
-  // The installed game, played by a normal user from /: the install is read-only to them, as a
-  // system install is, and their files go to their own data folder.
-  const Player player = FindPlayer();
-  if (!player.available) {
-    std::cout << "[  SKIPPED ] the installed game as a normal user: " << player.why << "\n";
-  } else {
-    ASSERT_EQ(RunCommand("chmod -R a-w " + ShellQuote(prefix_), &output), 0) << output;
-    const std::string home = OpenFolder(folder_ + "/home");
-    const std::string runFolder = OpenFolder(folder_ + "/run");
+  // The key configuration saved with "EXIT" lands in the player's copy, which the next start reads.
+  void CheckSaveCopy(const Player& player) {
     // Title: Fire, Down to "KEY CONFIG", Fire; pad button 3 on "Z KEY BUTTON"; Up to "EXIT", Fire.
-    WriteTextFile(runFolder + "/assign.txt", "20 z\n22\n32 down\n34\n40 z\n42\n50 pad3\n52\n60 up\n62\n66 z\n68\n80 esc\n");
-    WriteTextFile(runFolder + "/quit.txt", "5 esc\n");
-    const std::vector<std::pair<std::string, std::string>> environment = {{"HOME", home}};
-    EXPECT_EQ(RunInstalled(player, {"--headless", "--input", runFolder + "/assign.txt"}, environment,
-                           runFolder + "/assign.log"),
-              0)
-        << ReadTextFile(runFolder + "/assign.log");
-    const std::string copy = home + "/.local/share/fulgorama/save_data.dat";
+    WriteTextFile(run_ + "/assign.txt", "20 z\n22\n32 down\n34\n40 z\n42\n50 pad3\n52\n60 up\n62\n66 z\n68\n80 esc\n");
+    WriteTextFile(run_ + "/quit.txt", "5 esc\n");
+    EXPECT_EQ(RunInstalled(player, {"--headless", "--input", run_ + "/assign.txt"}, run_ + "/assign.log"), 0)
+        << ReadTextFile(run_ + "/assign.log");
+    const std::string copy = home_ + "/.local/share/fulgorama/save_data.dat";
     const std::string saved = ReadTextFile(copy);
-    ASSERT_EQ(saved.size(), 34u) << copy << "; the game said:\n" << ReadTextFile(runFolder + "/assign.log");
+    ASSERT_EQ(saved.size(), 34u) << copy << "; the game said:\n" << ReadTextFile(run_ + "/assign.log");
     EXPECT_EQ(IntAt(saved, 4), 1);
     EXPECT_EQ(IntAt(saved, 14), 7) << "Fire on pad button 7";
-    EXPECT_EQ(ReadTextFile(data + "/save_data.dat"), std::string(34, '\0')) << "the installed file was written";
+    EXPECT_EQ(ReadTextFile(data_ + "/save_data.dat"), std::string(34, '\0')) << "the installed file was written";
 
-    // The next start reads the player's copy.
-    EXPECT_EQ(RunInstalled(player, {"--headless", "--input", runFolder + "/quit.txt", "--trace", runFolder + "/t.jsonl"},
-                           environment, runFolder + "/quit.log"),
+    EXPECT_EQ(RunInstalled(player, {"--headless", "--input", run_ + "/quit.txt", "--trace", run_ + "/t.jsonl"},
+                           run_ + "/quit.log"),
               0)
-        << ReadTextFile(runFolder + "/quit.log");
-    const std::vector<std::string> frames = ReadLines(runFolder + "/t.jsonl");
+        << ReadTextFile(run_ + "/quit.log");
+    const std::vector<std::string> frames = ReadLines(run_ + "/t.jsonl");
     ASSERT_FALSE(frames.empty());
     EXPECT_EQ(ParseJson(frames.front())["padButton"]["fire"].Int(), 7);
+  }
 
-    // A screenshot (F12) in a real window goes to $XDG_DATA_HOME/fulgorama/screenshots.
+  // A screenshot (F12) in a real window goes to $XDG_DATA_HOME/fulgorama/screenshots.
+  void CheckScreenshot(const Player& player) {
     real_window::XServer server;
     std::string problem;
     if (real_window::FindProgram("xdotool").empty() || real_window::FindImport().empty()) {
       std::cout << "[  SKIPPED ] the screenshot of an installed game: xdotool or ImageMagick is not installed\n";
-    } else if (!server.Start(runFolder, problem)) {
-      std::cout << "[  SKIPPED ] the screenshot of an installed game: no X server: " << problem << "\n";
-    } else {
-      const std::string dataHome = OpenFolder(folder_ + "/xdg");
-      real_window::WindowedGame game(server.Display(), OpenFolder(runFolder + "/window"));
-      ChildOptions options;
-      options.environment = {{"HOME", home}, {"XDG_DATA_HOME", dataHome}};
-      options.workingFolder = "/";
-      options.userId = player.userId;
-      options.groupId = player.groupId;
-      ASSERT_TRUE(game.Start(prefix_ + "/bin/fulgorama", {}, options, problem)) << problem;
-      const std::string shots = dataHome + "/fulgorama/screenshots";
-      ASSERT_TRUE(game.KeyDown("z", "z"));  // the game reads keys: it is running and has the focus
-      ASSERT_TRUE(game.KeyUp("z", "z"));
-      RunCommand(game.Tool("xdotool key F12"));
-      const real_window::Deadline deadline(real_window::kPatience);
-      while (FilesUnder(shots).empty() && !deadline.Passed() && game.Running()) real_window::PollPause();
-      const std::set<std::string> pictures = FilesUnder(shots);
-      ASSERT_EQ(pictures.size(), 1u) << "no screenshot in " << shots << "; the game said:\n" << game.Log();
-      // The file is complete once the game has said where it went.
-      while (game.Log().find("screenshot saved") == std::string::npos && !deadline.Passed()) real_window::PollPause();
-      EXPECT_EQ(PngSize(*pictures.begin()), std::make_pair(640, 480));
-      ASSERT_TRUE(game.KeyDown("Escape", "esc") || !game.Running());
-      EXPECT_EQ(game.WaitForEnd(), 0) << game.Log();
+      return;
     }
-    EXPECT_EQ(FilesUnder(prefix_), installed) << "the game wrote into its install";
-    ASSERT_EQ(RunCommand("chmod -R u+w " + ShellQuote(prefix_), &output), 0) << output;
+    if (!server.Start(run_, problem)) {
+      std::cout << "[  SKIPPED ] the screenshot of an installed game: no X server: " << problem << "\n";
+      return;
+    }
+    const std::string dataHome = OpenFolder(folder_ + "/xdg");
+    real_window::WindowedGame game(server.Display(), OpenFolder(run_ + "/window"));
+    ChildOptions options;
+    options.environment = {{"HOME", home_}, {"XDG_DATA_HOME", dataHome}};
+    options.workingFolder = "/";
+    options.userId = player.userId;
+    options.groupId = player.groupId;
+    ASSERT_TRUE(game.Start(prefix_ + "/bin/fulgorama", {}, options, problem)) << problem;
+    // The game reads keys: it runs and has the focus.
+    ASSERT_TRUE(game.KeyDown("z", "z"));
+    ASSERT_TRUE(game.KeyUp("z", "z"));
+    RunCommand(game.Tool("xdotool key F12"));
+    const std::string shots = dataHome + "/fulgorama/screenshots";
+    const real_window::Deadline deadline(real_window::kPatience);
+    // The file is complete once the game has said where it went.
+    while (game.Log().find("screenshot saved") == std::string::npos && !deadline.Passed() && game.Running()) {
+      real_window::PollPause();
+    }
+    const std::set<std::string> pictures = FilesUnder(shots);
+    ASSERT_EQ(pictures.size(), 1u) << "no screenshot in " << shots << "; the game said:\n" << game.Log();
+    EXPECT_EQ(PngSize(*pictures.begin()), std::make_pair(640, 480));
+    ASSERT_TRUE(game.KeyDown("Escape", "esc") || !game.Running());
+    EXPECT_EQ(game.WaitForEnd(), 0) << game.Log();
   }
 
   // Uninstall as the README says: the files of the manifest, then the folders the install made.
-  ASSERT_EQ(RunCommand("xargs -d '\\n' rm < " + ShellQuote(manifest_), &output), 0) << output;
-  ASSERT_EQ(RunCommand("xargs -d '\\n' rmdir --ignore-fail-on-non-empty < " + ShellQuote(folders_), &output), 0)
-      << output;
-  EXPECT_FALSE(fs::exists(prefix_)) << "left behind: " << [&] {
+  void Uninstall() {
+    std::string output;
+    ASSERT_EQ(RunCommand("xargs -d '\\n' rm < " + ShellQuote(manifest_), &output), 0) << output;
+    ASSERT_EQ(RunCommand("xargs -d '\\n' rmdir --ignore-fail-on-non-empty < " + ShellQuote(folders_), &output), 0)
+        << output;
     std::string left;
     std::error_code error;
     for (fs::recursive_directory_iterator walk(prefix_, error), end; !error && walk != end; walk.increment(error)) {
       left += "\n" + walk->path().string();
     }
-    return left;
-  }();
-  EXPECT_TRUE(fs::is_directory(folder_)) << "the uninstall removed a folder it did not make";
+    EXPECT_FALSE(fs::exists(prefix_)) << "left behind:" << left;
+    EXPECT_TRUE(fs::is_directory(folder_)) << "the uninstall removed a folder it did not make";
+  }
+
+  std::string folder_;
+  std::string manifest_;
+  std::string folders_;
+  std::string prefix_;
+  std::string share_;
+  std::string data_;
+  std::string home_;
+  std::string run_;
+  std::set<std::string> installed_;
+};
+
+TEST_F(InstallTest, ACleanInstallPlaysAsANormalUserAndUninstallsWithoutATrace) {
+  ASSERT_NO_FATAL_FAILURE(Install());
+  CheckInstalledFiles();
+  CheckMenuEntryAndDescription();
+
+  // The installed game, played by a normal user from /: the install is read-only to them, as a
+  // system install is, and their files go to their own data folder.
+  const Player player = FindPlayer();
+  if (player.available) {
+    std::string output;
+    ASSERT_EQ(RunCommand("chmod -R a-w " + ShellQuote(prefix_), &output), 0) << output;
+    EXPECT_NO_FATAL_FAILURE(CheckSaveCopy(player));
+    EXPECT_NO_FATAL_FAILURE(CheckScreenshot(player));
+    EXPECT_EQ(FilesUnder(prefix_), installed_) << "the game wrote into its install";
+    ASSERT_EQ(RunCommand("chmod -R u+w " + ShellQuote(prefix_), &output), 0) << output;
+  } else {
+    std::cout << "[  SKIPPED ] the installed game as a normal user: " << player.why << "\n";
+  }
+
+  Uninstall();
 }
 
 }  // namespace

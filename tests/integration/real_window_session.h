@@ -166,8 +166,11 @@ class XServer {
     }
     ChildOptions options;
     // Keys held while the test waits must not repeat.
-    options.arguments = {program, "-displayfd", std::to_string(channel[1]), "-screen", "0", "800x600x24",
-                         "-nolisten", "tcp", "-noreset", "-ardelay", "60000", "-arinterval", "60000"};
+    options.arguments = {program,     "-displayfd", std::to_string(channel[1]),
+                         "-screen",   "0",          "800x600x24",
+                         "-nolisten", "tcp",        "-noreset",
+                         "-ardelay",  "60000",      "-arinterval",
+                         "60000"};
     options.logPath = folder + "/xvfb.log";
     options.keepOpen = channel[1];
     pid_ = StartChild(options);
@@ -333,7 +336,8 @@ class WindowedGame {
   bool TakePicture(Picture& picture) const {
     const std::string path = folder_ + "/window.ppm";
     std::string output;
-    if (RunCommand(Tool(ShellQuote(FindImport()) + " -window " + window_ + " -depth 8 ppm:" + ShellQuote(path)), &output) != 0) {
+    if (RunCommand(Tool(ShellQuote(FindImport()) + " -window " + window_ + " -depth 8 ppm:" + ShellQuote(path)),
+                   &output) != 0) {
       return false;
     }
     return ReadPpm(ReadTextFile(path), picture);
@@ -397,6 +401,8 @@ class WindowedGame {
   }
   std::string Log() const { return ReadTextFile(log_); }
   const std::string& Window() const { return window_; }
+  // Where the pictures, the record, the trace and the game's output are kept.
+  const std::string& Folder() const { return folder_; }
 
  private:
   bool WaitForRecord(const std::string& word, bool held) const {

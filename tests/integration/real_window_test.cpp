@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "real_window_session.h"
 #include "support/json.h"
@@ -67,8 +68,8 @@ bool ShowsStageWithoutPanel(const Picture& p) { return ShowsHud(p) && p.Count(16
 
 // The order menu: its three panels over the stage.
 bool ShowsOrderMenu(const Picture& p) {
-  return ShowsHud(p) && p.Count(96, 96, 192, 144, Bluish) > 192 * 144 / 2 && p.Count(96, 256, 192, 144, Bluish) > 192 * 144 / 2 &&
-         p.Count(352, 96, 192, 320, Bluish) > 192 * 320 / 2;
+  return ShowsHud(p) && p.Count(96, 96, 192, 144, Bluish) > 192 * 144 / 2 &&
+         p.Count(96, 256, 192, 144, Bluish) > 192 * 144 / 2 && p.Count(352, 96, 192, 320, Bluish) > 192 * 320 / 2;
 }
 
 // How many pixels of the box differ clearly between two pictures.
@@ -84,30 +85,70 @@ int Differing(const Picture& a, const Picture& b, int x, int y, int w, int h) {
   return count;
 }
 
-JsonValue Frame(const std::string& line) { return ParseJson(line); }
+// The game on its way through the journey: keys pressed until something shows, and waits on the
+// trace and on pictures of the window. Each returns a failure that says what did not happen.
+class Journey {
+ public:
+  explicit Journey(WindowedGame& game) : game_(game) {}
+
+  // Holds `key` until `shows` holds, then lets go; the game has read both the press and the
+  // release before this returns. `word` is the key's name in the game's input record.
+  ::testing::AssertionResult Press(const std::string& key, const std::string& word, const std::function<bool()>& shows,
+                                   const std::string& expected) {
+    if (!game_.KeyDown(key, word)) return ::testing::AssertionFailure() << key << " never reached the game" << Said();
+    const bool shown = shows();
+    if (!game_.KeyUp(key, word)) return ::testing::AssertionFailure() << key << " was never released in the game";
+    return shown ? ::testing::AssertionSuccess()
+                 : ::testing::AssertionFailure() << key << " gave no " << expected << Said();
+  }
+
+  // Waits until the game's latest frame in its trace passes `test`.
+  bool Traced(const std::function<bool(const JsonValue&)>& test) const {
+    return game_.WaitForTrace([&](const std::string& line) { return test(ParseJson(line)); });
+  }
+  std::function<bool()> TraceShows(std::function<bool(const JsonValue&)> test) const {
+    return [this, test] { return Traced(test); };
+  }
+  std::function<bool()> ScreenIs(const std::string& screen) const {
+    return TraceShows([screen](const JsonValue& frame) { return frame["screen"].text == screen; });
+  }
+  std::function<bool()> MenuAt(int id, int row) const {
+    return TraceShows([=](const JsonValue& frame) {
+      return frame.Has("menu") && frame["menu"]["id"].Int() == id && frame["menu"]["row"].Int() == row;
+    });
+  }
+
+  // Waits until a picture of the window passes `test`; it stays in the test folder as <name>.ppm.
+  std::function<bool()> PictureShows(const std::string& name, std::function<bool(const Picture&)> test,
+                                     Picture* seen = nullptr) const {
+    return [=] { return game_.WaitForPicture(name, test, seen); };
+  }
+  ::testing::AssertionResult Sees(const std::string& name, std::function<bool(const Picture&)> test,
+                                  Picture* seen = nullptr) const {
+    if (PictureShows(name, std::move(test), seen)()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the window never showed " << name << Said();
+  }
+
+  JsonValue LatestFrame() const { return ParseJson(game_.LastTraceLine()); }
+
+ private:
+  std::string Said() const {
+    return "; pictures in " + game_.Folder() + "; last frame: " + game_.LastTraceLine() + "\nthe game said:\n" +
+           game_.Log();
+  }
+
+  WindowedGame& game_;
+};
 
 class RealWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     folder_ = MakeTestFolder("real_window");
-    for (const char* tool : {"xdotool"}) {
-      if (real_window::FindProgram(tool).empty()) GTEST_SKIP() << tool << " is not installed (scripts/install-deps.sh)";
-    }
+    if (real_window::FindProgram("xdotool").empty())
+      GTEST_SKIP() << "xdotool is not installed (scripts/install-deps.sh)";
     if (real_window::FindImport().empty()) GTEST_SKIP() << "ImageMagick's import is not installed";
     std::string problem;
     if (!server_.Start(folder_, problem)) GTEST_SKIP() << "no X server to test with: " << problem;
-  }
-
-  // Holds `key` until `done` holds, then lets go; both the press and the release are seen by the
-  // game before this returns.
-  static ::testing::AssertionResult Press(WindowedGame& game, const std::string& key, const std::string& word,
-                                          const std::function<bool()>& done, const std::string& what) {
-    if (!game.KeyDown(key, word)) return ::testing::AssertionFailure() << key << " never reached the game:\n" << game.Log();
-    const bool happened = done();
-    if (!game.KeyUp(key, word)) return ::testing::AssertionFailure() << key << " was never released in the game";
-    if (happened) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << what << "; last frame: " << game.LastTraceLine() << "\nthe game said:\n"
-                                         << game.Log();
   }
 
   std::string folder_;
@@ -121,103 +162,82 @@ TEST_F(RealWindowTest, AJourneyFromTheTitleThroughStageOneAndThePauseMenu) {
   std::string problem;
   ASSERT_TRUE(game.Start(FULGORAMA_EXECUTABLE, {"--seed", "1", "--data", FULGORAMA_DATA_DIR}, options, problem))
       << problem;
-  auto trace = [&](const std::function<bool(const JsonValue&)>& test) {
-    return game.WaitForTrace([&](const std::string& line) { return test(Frame(line)); });
-  };
+  Journey journey(game);
 
-  // The title, then the main menu.
-  ASSERT_TRUE(game.WaitForPicture("title", ShowsTitlePicture)) << "no title picture";
-  ASSERT_TRUE(Press(game, "z", "z", [&] { return game.WaitForPicture("main_menu", ShowsMainMenu); }, "no main menu"));
+  // The title, the main menu, "ARCADE MODE", then "ＨＡＲＤ".
+  ASSERT_TRUE(journey.Sees("title", ShowsTitlePicture));
+  ASSERT_TRUE(journey.Press("z", "z", journey.PictureShows("main_menu", ShowsMainMenu), "main menu"));
+  ASSERT_TRUE(journey.Press("z", "z", journey.ScreenIs("difficulty"), "difficulty select"));
+  ASSERT_TRUE(journey.Sees("difficulty_normal", [](const Picture& p) { return ShowsDifficultyPanel(p, 1); }));
+  ASSERT_TRUE(journey.Press(
+      "Down", "down",
+      journey.PictureShows("difficulty_hard", [](const Picture& p) { return ShowsDifficultyPanel(p, 2); }),
+      "cursor on the second row"));
 
-  // "ARCADE MODE", then "ＨＡＲＤ".
-  ASSERT_TRUE(Press(game, "z", "z", [&] { return trace([](const JsonValue& f) { return f["screen"].text == "difficulty"; }); },
-        "no difficulty select"));
-  ASSERT_TRUE(game.WaitForPicture("difficulty_normal", [](const Picture& p) { return ShowsDifficultyPanel(p, 1); }))
-      << "no difficulty panel with the cursor on its first row";
-  ASSERT_TRUE(Press(game, "Down", "down",
-        [&] { return game.WaitForPicture("difficulty_hard", [](const Picture& p) { return ShowsDifficultyPanel(p, 2); }); },
-        "the cursor did not move to the second row"));
-
-  // The opening's first box stays while Z is still held from choosing the difficulty.
-  ASSERT_TRUE(Press(game, "z", "z",
-        [&] {
-          return trace([](const JsonValue& f) { return f["screen"].text == "dialogue" && f["difficulty"].Int() == 2; }) &&
-                 game.WaitForPicture("dialogue", ShowsDialogueBox);
-        },
-        "no opening dialogue at difficulty 2"));
-
-  // Lock (X) held runs through the opening at one box a frame.
-  ASSERT_TRUE(Press(game, "x", "x", [&] { return trace([](const JsonValue& f) { return f["screen"].text == "stage"; }); },
-        "the opening did not end"));
+  // The opening's first box stays up while Z is still held from choosing the difficulty; Lock (X)
+  // held runs through the rest at one box a frame.
+  ASSERT_TRUE(journey.Press("z", "z", journey.ScreenIs("dialogue"), "opening"));
+  ASSERT_TRUE(journey.Sees("dialogue", ShowsDialogueBox));
+  EXPECT_EQ(journey.LatestFrame()["difficulty"].Int(), 2);
+  ASSERT_TRUE(journey.Press("x", "x", journey.ScreenIs("stage"), "stage after the opening"));
   Picture firstLeader;
-  ASSERT_TRUE(game.WaitForPicture("stage", ShowsHud, &firstLeader)) << "no HUD over the stage";
-  const JsonValue start = Frame(game.LastTraceLine());
+  ASSERT_TRUE(journey.Sees("stage", ShowsHud, &firstLeader));
+  const JsonValue start = journey.LatestFrame();
   EXPECT_EQ(start["stage"].Int(), 1);
-  EXPECT_EQ(start["difficulty"].Int(), 2);
 
   // Walk right, then fire.
   const double startX = start["player"]["x"].number;
-  ASSERT_TRUE(Press(game, "Right", "right",
-        [&] { return trace([&](const JsonValue& f) { return f["player"]["x"].number >= startX + 48; }); },
-        "the heroine did not walk right"));
-  ASSERT_TRUE(Press(game, "z", "z", [&] { return trace([](const JsonValue& f) { return f["pools"]["playerShots"].Int() > 0; }); },
-        "no shots"));
-  ASSERT_TRUE(game.WaitForPicture("fight", ShowsHud)) << "no HUD while firing";
+  ASSERT_TRUE(journey.Press(
+      "Right", "right", journey.TraceShows([=](const JsonValue& f) { return f["player"]["x"].number >= startX + 48; }),
+      "walk to the right"));
+  ASSERT_TRUE(journey.Press(
+      "z", "z", journey.TraceShows([](const JsonValue& f) { return f["pools"]["playerShots"].Int() > 0; }), "shots"));
+  ASSERT_TRUE(journey.Sees("fight", ShowsHud));
 
-  // The pause menu.
-  ASSERT_TRUE(Press(game, "space", "space", [&] { return trace([](const JsonValue& f) { return f["pauseOpen"].Int() == 1; }); },
-        "the pause menu did not open"));
-  ASSERT_TRUE(game.WaitForPicture("pause", ShowsPausePanel)) << "no pause panel";
-
-  // "CHAGE ORDER": the new order Brisa, Ozelle, Tansy. Each pick shows her icon in the next row of
-  // the "NEW ORDER" panel.
-  auto inMenu = [&](int id, int row) {
-    return trace([=](const JsonValue& f) {
-      return f.Has("menu") && f["menu"]["id"].Int() == id && f["menu"]["row"].Int() == row;
-    });
-  };
-  ASSERT_TRUE(Press(game, "z", "z", [&] { return inMenu(11, 1); }, "the order menu did not open"));
+  // The pause menu, then "CHAGE ORDER": the new order Brisa, Ozelle, Tansy. Each pick shows her
+  // icon in the next row of the "NEW ORDER" panel.
+  ASSERT_TRUE(journey.Press("space", "space",
+                            journey.TraceShows([](const JsonValue& f) { return f["pauseOpen"].Int() == 1; }),
+                            "pause menu"));
+  ASSERT_TRUE(journey.Sees("pause", ShowsPausePanel));
+  ASSERT_TRUE(journey.Press("z", "z", journey.MenuAt(11, 1), "order menu"));
   Picture noPicks;
-  ASSERT_TRUE(game.WaitForPicture("order_menu", ShowsOrderMenu, &noPicks)) << "no order menu";
+  ASSERT_TRUE(journey.Sees("order_menu", ShowsOrderMenu, &noPicks));
   struct Step {
     const char* key;
     const char* word;
     int row;  // the cursor's row after the key, 0 for a pick
   };
-  const Step steps[] = {{"Down", "down", 2}, {"z", "z", 0}, {"Up", "up", 1}, {"z", "z", 0},
+  const Step steps[] = {{"Down", "down", 2}, {"z", "z", 0},       {"Up", "up", 1}, {"z", "z", 0},
                         {"Down", "down", 2}, {"Down", "down", 3}, {"z", "z", 0}};
   int picks = 0;
   for (const Step& step : steps) {
     if (step.row != 0) {
-      ASSERT_TRUE(Press(game, step.key, step.word, [&] { return inMenu(11, step.row); }, "the cursor did not move"));
+      ASSERT_TRUE(
+          journey.Press(step.key, step.word, journey.MenuAt(11, step.row), "move to " + std::to_string(step.row)));
       continue;
     }
     const int top = 288 + 32 * picks;
-    ASSERT_TRUE(Press(game, step.key, step.word,
-          [&] {
-            return game.WaitForPicture("order_pick", [&](const Picture& p) {
-              return ShowsOrderMenu(p) && Differing(p, noPicks, 96, top, 32, 32) > 150;
-            });
-          },
-          "pick " + std::to_string(picks + 1) + " did not appear"));
+    auto iconInNextRow = [=](const Picture& p) {
+      return ShowsOrderMenu(p) && Differing(p, noPicks, 96, top, 32, 32) > 150;
+    };
+    ASSERT_TRUE(journey.Press(step.key, step.word, journey.PictureShows("order_pick", iconInNextRow),
+                              "icon for pick " + std::to_string(picks + 1)));
     ++picks;
   }
   // "CHOICE OK!!" applies the order and goes back to the pause menu.
-  ASSERT_TRUE(Press(game, "z", "z",
-        [&] {
-          return trace([](const JsonValue& f) {
-            return f["pauseOpen"].Int() == 1 && f.Has("menu") && f["menu"]["id"].Int() == 1 &&
-                   f["partyOrder"][0].Int() == 2 && f["partyOrder"][1].Int() == 1 && f["partyOrder"][2].Int() == 3;
-          });
-        },
-        "the new order was not applied"));
+  auto newOrderApplied = [](const JsonValue& f) {
+    return f["pauseOpen"].Int() == 1 && f.Has("menu") && f["menu"]["id"].Int() == 1 && f["partyOrder"][0].Int() == 2 &&
+           f["partyOrder"][1].Int() == 1 && f["partyOrder"][2].Int() == 3;
+  };
+  ASSERT_TRUE(journey.Press("z", "z", journey.TraceShows(newOrderApplied), "new order"));
 
   // Lock (X) closes the pause menu; the new leader's face is in the HUD.
-  ASSERT_TRUE(Press(game, "x", "x", [&] { return trace([](const JsonValue& f) { return f["pauseOpen"].Int() == 0; }); },
-        "the pause menu did not close"));
-  ASSERT_TRUE(game.WaitForPicture("new_leader", [&](const Picture& p) {
+  ASSERT_TRUE(journey.Press("x", "x", journey.TraceShows([](const JsonValue& f) { return f["pauseOpen"].Int() == 0; }),
+                            "closed menu"));
+  ASSERT_TRUE(journey.Sees("new_leader", [&](const Picture& p) {
     return ShowsStageWithoutPanel(p) && Differing(p, firstLeader, 10, 10, 80, 80) > 1500;
-  })) << "the HUD does not show the new leader";
+  }));
 
   // Escape ends the game normally.
   ASSERT_TRUE(game.KeyDown("Escape", "esc") || !game.Running());
