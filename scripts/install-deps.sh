@@ -12,6 +12,7 @@ packages=(
   fonts-ipafont-gothic fonts-rocknroll
   xvfb xauth x11-utils xdotool imagemagick sox
   xz-utils
+  desktop-file-utils appstream
 )
 
 missing=()

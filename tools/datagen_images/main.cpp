@@ -1,13 +1,18 @@
 // Paints every picture of the game into the data folder:
 //   datagen_images <data folder>
 // writes <data folder>/Data01/*.bmp, the window icon <data folder>/icon.bmp and an empty key
-// assignment file <data folder>/save_data.dat (unless one is there). The same program always
-// writes the same bytes.
+// assignment file <data folder>/save_data.dat (unless one is there).
+//   datagen_images --icons <theme folder> <size>...
+// writes the desktop menu's icons, <theme folder>/<size>x<size>/apps/fulgorama.png.
+// The same program always writes the same bytes.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include "app_icons.h"
 #include "sheets.h"
 
 namespace {
@@ -57,11 +62,25 @@ bool WriteEmptySaveFile(const std::string& path) {
   return static_cast<bool>(out);
 }
 
+int WriteIcons(int argc, char** argv) {
+  std::vector<int> sizes;
+  for (int index = 3; index < argc; ++index) {
+    const int size = std::atoi(argv[index]);
+    if (size < 1 || size > 1024) {
+      std::fprintf(stderr, "datagen_images: %s is no icon size\n", argv[index]);
+      return 2;
+    }
+    sizes.push_back(size);
+  }
+  return WriteApplicationIcons(argv[2], sizes) ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 3 && std::string(argv[1]) == "--icons") return WriteIcons(argc, argv);
   if (argc != 2) {
-    std::fprintf(stderr, "usage: datagen_images <data folder>\n");
+    std::fprintf(stderr, "usage: datagen_images <data folder> | datagen_images --icons <theme folder> <size>...\n");
     return 2;
   }
   const std::string dataFolder = argv[1];

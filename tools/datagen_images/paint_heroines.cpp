@@ -676,3 +676,11 @@ void PaintWindowIcon(cairo_t* cr) {
   Icon(cr, kHeroines[1]);
   cairo_restore(cr);
 }
+
+void PaintApplicationIcon(cairo_t* cr, int size) {
+  // The same round portrait as the window icon, on a clear ground: menus and docks draw their own.
+  cairo_save(cr);
+  cairo_scale(cr, size / 32.0, size / 32.0);
+  Icon(cr, kHeroines[1]);
+  cairo_restore(cr);
+}

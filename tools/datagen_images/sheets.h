@@ -45,6 +45,8 @@ void PaintSkwdTiles(cairo_t* cr);
 void PaintHeroineSheet(cairo_t* cr, int heroine);
 // The 64 x 64 window icon.
 void PaintWindowIcon(cairo_t* cr);
+// The desktop menu's icon, size x size pixels with a transparent ground.
+void PaintApplicationIcon(cairo_t* cr, int size);
 
 // One walking frame of heroine 1..8 in a 64 x 80 box at the origin: direction 0 down, 1 down-left,
 // 2 left, 3 up-left, 4 up; frame 0..3.
