@@ -121,7 +121,7 @@ class Journey {
   // Waits until a picture of the window passes `test`; it stays in the test folder as <name>.ppm.
   std::function<bool()> PictureShows(const std::string& name, std::function<bool(const Picture&)> test,
                                      Picture* seen = nullptr) const {
-    return [=] { return game_.WaitForPicture(name, test, seen); };
+    return [=, this] { return game_.WaitForPicture(name, test, seen); };
   }
   ::testing::AssertionResult Sees(const std::string& name, std::function<bool(const Picture&)> test,
                                   Picture* seen = nullptr) const {
