@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/frame_pacing.h"
 #include "platform/platform.h"
 #include "platform/platform_core.h"
 #include "platform/platform_internal.h"
@@ -28,14 +29,6 @@ struct Pacing {
 Pacing pacing;
 bool focusLost = false;
 
-// The refresh rate when it is within 1 % of a whole multiple of 60 Hz, else 0.
-int MultipleOfSixty(double refreshRate) {
-  if (refreshRate <= 0.0) return 0;
-  const double multiple = std::round(refreshRate / kFramesPerSecond);
-  if (multiple < 1.0) return 0;
-  return std::fabs(refreshRate - multiple * kFramesPerSecond) <= refreshRate * 0.01 ? static_cast<int>(multiple) : 0;
-}
-
 double DisplayRefreshRate() {
   SDL_DisplayMode mode;
   const int display = SDL_GetWindowDisplayIndex(core.window);
@@ -50,10 +43,10 @@ void ChoosePacing() {
   pacing.useVsync = false;
   pacing.presentsPerFrame = 1;
   if (core.run.headless) return;
-  const int multiple = MultipleOfSixty(DisplayRefreshRate());
-  if (multiple >= 1 && SDL_RenderSetVSync(core.renderer, 1) == 0) {
+  const FramePacing chosen = PacingForRefreshRate(DisplayRefreshRate());
+  if (chosen.useVsync && SDL_RenderSetVSync(core.renderer, 1) == 0) {
     pacing.useVsync = true;
-    pacing.presentsPerFrame = multiple;
+    pacing.presentsPerFrame = chosen.presentsPerFrame;
   } else {
     SDL_RenderSetVSync(core.renderer, 0);
   }

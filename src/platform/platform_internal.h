@@ -50,5 +50,6 @@ std::string FontFileForFaceForTests(const char* face);
 // Opens the audio device (none when headless); without a device every sound call is silent.
 void InitSound(bool headless);
 void ShutdownSound();
-// Pauses or resumes every voice (the window lost or regained focus).
+// Holds or releases all sound output (the window lost or regained focus): every voice keeps its
+// place, and a sound started meanwhile waits too.
 void PauseAllSound(bool paused);

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -21,6 +22,8 @@ struct LoadedSound {
 struct SoundState {
   bool deviceOpen = false;
   bool audioSubsystemStarted = false;
+  SDL_AudioDeviceID device = 0;        // the device the mixer opened; 0 when it could not be told
+
   int nextHandle = 1;                  // handles are never reused, so a stale one stays unknown
   std::map<int, LoadedSound> sounds;   // by handle
   std::vector<bool> channelInUse;      // by mixer channel
@@ -30,6 +33,24 @@ SoundState soundState;
 
 constexpr int kDeviceFrequency = 44100;
 constexpr int kDeviceChunkFrames = 1024;  // about 23 ms: short enough that a shot sounds at once
+// SDL numbers open audio devices from 1 and keeps only a handful open at once.
+constexpr SDL_AudioDeviceID kHighestDeviceId = 32;
+
+std::vector<SDL_AudioDeviceID> OpenDevices() {
+  std::vector<SDL_AudioDeviceID> open;
+  for (SDL_AudioDeviceID device = 1; device <= kHighestDeviceId; ++device) {
+    if (SDL_GetAudioDeviceStatus(device) != SDL_AUDIO_STOPPED) open.push_back(device);
+  }
+  return open;
+}
+
+// The mixer keeps the id of its device to itself: it is the one open now that was not before.
+SDL_AudioDeviceID DeviceOpenedSince(const std::vector<SDL_AudioDeviceID>& before) {
+  for (SDL_AudioDeviceID device : OpenDevices()) {
+    if (std::find(before.begin(), before.end(), device) == before.end()) return device;
+  }
+  return 0;
+}
 
 LoadedSound* FindSound(int handle) {
   const auto found = soundState.sounds.find(handle);
@@ -81,12 +102,15 @@ void InitSound(bool headless) {
     return;
   }
   soundState.audioSubsystemStarted = true;
+  const std::vector<SDL_AudioDeviceID> openBefore = OpenDevices();
   if (Mix_OpenAudio(kDeviceFrequency, AUDIO_S16SYS, 2, kDeviceChunkFrames) != 0) {
     PlatformWarning(std::string("the sound device cannot be opened (") + Mix_GetError() + "); playing without sound");
     return;
   }
   Mix_AllocateChannels(0);
   soundState.deviceOpen = true;
+  soundState.device = DeviceOpenedSince(openBefore);
+  SDL_ClearError();  // the search above leaves "invalid device" errors behind
 }
 
 void ShutdownSound() {
@@ -99,9 +123,15 @@ void ShutdownSound() {
   soundState = SoundState{};
 }
 
+// Pausing the device holds every voice where it is, and whatever starts while paused waits too.
+// The mixer's own channel pause is only a fallback: SDL_mixer 2.6 stores SDL_GetTicks() as its
+// "paused" mark, so a pause while the millisecond clock reads 0 (its first millisecond, or the
+// moment it wraps after 49 days) is taken for no pause at all.
 void PauseAllSound(bool paused) {
   if (!soundState.deviceOpen) return;
-  if (paused) {
+  if (soundState.device != 0) {
+    SDL_PauseAudioDevice(soundState.device, paused ? 1 : 0);
+  } else if (paused) {
     Mix_Pause(-1);
   } else {
     Mix_Resume(-1);

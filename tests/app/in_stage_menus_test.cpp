@@ -3,8 +3,11 @@
 #include <vector>
 
 #include "combat/enemy.h"
+#include "combat/enemy_create.h"
+#include "combat/stage_layout.h"
 #include "stage_fixture.h"
 #include "world/map_file.h"
+#include "world/walls.h"
 
 namespace {
 
@@ -187,32 +190,63 @@ TEST_F(MenuTest, ContinueYesRestartsTheStageAsItBegan) {
   for (int heroine = 1; heroine <= kHeroineCount; ++heroine) EXPECT_EQ(heroineTable[heroine].hitPoints, 100);
 }
 
-TEST_F(MenuTest, ContinueYesPlacesTheObjectsOfTheMapsObjectLayer) {
-  // Far from the stage's own placements; x runs in the outer loop, so (100, 201) comes before (104, 200).
-  for (auto& column : ObjectLayer) {
-    for (int& cell : column) cell = 0;
-  }
-  ObjectLayer[104][200] = 2;  // a spawner
-  ObjectLayer[100][201] = 5;  // a core
+// The stage comes back from its map file: the recipe's start point and objects, the walls of both
+// wall layers, and the objects of the object layer, each centred 64 px right of and below its
+// cell's corner, x running in the outer loop.
+TEST_F(MenuTest, ContinueYesRebuildsTheStageFromItsMap) {
+  WriteMapFile("Map/MapData_002.dat", {{kObjectLayerOffset, 104, 200, 2},  // a spawner
+                                       {kObjectLayerOffset, 100, 201, 5},  // a core
+                                       {kWallLayerAOffset, 10, 12, 1},     // 32 x 32
+                                       {kWallLayerBOffset, 20, 5, 4}});    // 64 x 64
+  // Whatever the stage held before the last heroine fell goes.
+  player.x = 5000.0;
+  player.y = 5000.0;
+  PlaceEnemy(5000.0, 5000.0, EnemyType::Trooper, EnemyRole::Member, 0);
+  AddWallBlock(4000.0, 4000.0, 1, 7);
   OpenContinuePrompt();
   Frame();
   Press(Button::Fire);
   ASSERT_EQ(run.continueOpen, 0);
-  // Each object is centred 64 px right of and below its cell's corner.
-  std::vector<int> placedTypes;
+
+  const StageRecipe* recipe = FindStageRecipe(1);
+  ASSERT_NE(recipe, nullptr);
+  EXPECT_EQ(player.x, recipe->startX);
+  EXPECT_EQ(player.y, recipe->startY);
+  EXPECT_EQ(run.cameraX, recipe->startX);
+  EXPECT_EQ(run.cameraY, recipe->startY);
+
+  struct Block {
+    double centerX;
+    double centerY;
+    double width;
+    int layer;
+    bool operator==(const Block&) const = default;
+  };
+  std::vector<Block> blocks;
+  for (int slot = 0; slot <= poolCounters[PoolKind::Wall].highestUsed; ++slot) {
+    if (WallActive()[slot] == 1) blocks.push_back({walls.centerX[slot], walls.centerY[slot], walls.width[slot], walls.layer[slot]});
+  }
+  EXPECT_EQ(blocks, (std::vector<Block>{{672.0, 192.0, 64.0, 2}, {336.0, 400.0, 32.0, 1}}));
+
+  std::vector<int> recipeTypes;
+  std::vector<int> objectTypes;
   for (int slot = 0; slot <= poolCounters[PoolKind::Enemy].highestUsed; ++slot) {
     if (EnemyActive()[slot] != 1) continue;
     const bool spawnerCell = enemies.x[slot] == 32.0 * 104 + 64.0 && enemies.y[slot] == 32.0 * 200 + 64.0;
     const bool coreCell = enemies.x[slot] == 32.0 * 100 + 64.0 && enemies.y[slot] == 32.0 * 201 + 64.0;
-    if (!spawnerCell && !coreCell) continue;
-    placedTypes.push_back(enemies.type[slot]);
-    EXPECT_EQ(enemies.type[slot], spawnerCell ? EnemyType::Spawner : EnemyType::Core);
+    EXPECT_NE(enemies.x[slot], 5000.0) << "the trooper from before the continue is still there";
+    if (!spawnerCell && !coreCell) {
+      recipeTypes.push_back(enemies.type[slot]);
+      continue;
+    }
+    objectTypes.push_back(enemies.type[slot]);
     EXPECT_EQ(enemies.role[slot], EnemyRole::Member);
     EXPECT_EQ(enemies.group[slot], 0);
   }
-  EXPECT_EQ(placedTypes, (std::vector<int>{EnemyType::Core, EnemyType::Spawner}));
-  ObjectLayer[104][200] = 0;
-  ObjectLayer[100][201] = 0;
+  EXPECT_EQ(objectTypes, (std::vector<int>{EnemyType::Core, EnemyType::Spawner}));
+  std::vector<int> expectedRecipeTypes;
+  for (const Placement& placement : recipe->placements) expectedRecipeTypes.push_back(placement.type);
+  EXPECT_EQ(recipeTypes, expectedRecipeTypes);
 }
 
 TEST_F(MenuTest, ContinueNoGoesToTheTitle) {

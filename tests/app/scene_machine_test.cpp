@@ -9,10 +9,14 @@
 
 namespace {
 
+// Scenes that show frames stop after a few (a scene machine that went on would fail its checks,
+// not hang); a loop that shows none is ended by a backstop that asks to quit after 30 s.
 class SceneMachineTest : public HeadlessPlatformTest {
  protected:
   void SetUp() override {
-    HeadlessPlatformTest::SetUp();
+    PlatformRunOptions options;
+    options.maxFrames = kFrameLimit;
+    StartPlatform(options);
     offscreenTarget = CreateRenderTarget(640, 480, 0);
     run = RunState{};
   }
@@ -20,6 +24,25 @@ class SceneMachineTest : public HeadlessPlatformTest {
     run = RunState{};
     HeadlessPlatformTest::TearDown();
   }
+
+  // Runs the scene machine; false when only the backstop ended it.
+  static bool RunSceneMachineWithBackstop() {
+    static SDL_atomic_t backstopFired;
+    SDL_AtomicSet(&backstopFired, 0);
+    const SDL_TimerID backstop = SDL_AddTimer(
+        30000,
+        [](Uint32, void*) -> Uint32 {
+          SDL_AtomicSet(&backstopFired, 1);
+          run.quitRequested = 1;
+          return 0;
+        },
+        nullptr);
+    RunSceneMachine();
+    SDL_RemoveTimer(backstop);
+    return SDL_AtomicGet(&backstopFired) == 0;
+  }
+
+  static constexpr int kFrameLimit = 10;
 };
 
 TEST_F(SceneMachineTest, NextStageAdvancesWithoutDrawingAFrame) {
@@ -60,31 +83,26 @@ TEST_F(SceneMachineTest, AnUnknownSceneSpinsUntilTheWindowCloses) {
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
-  RunSceneMachine();  // returns only because of the close
+  EXPECT_TRUE(RunSceneMachineWithBackstop()) << "the close did not end the loop";
   EXPECT_EQ(run.scene, 0);
   EXPECT_EQ(PresentedFrameCount(), 0);
 }
 
 TEST_F(SceneMachineTest, QuitAndAQuitRequestLeaveAtOnce) {
   run.scene = SceneId::Quit;
-  RunSceneMachine();
+  EXPECT_TRUE(RunSceneMachineWithBackstop()) << "the Quit scene did not end the loop";
   EXPECT_EQ(PresentedFrameCount(), 0);
 
   run.scene = SceneId::Title;
   run.quitRequested = 1;
-  RunSceneMachine();
-  EXPECT_EQ(PresentedFrameCount(), 0);
+  EXPECT_TRUE(RunSceneMachineWithBackstop());
+  EXPECT_EQ(PresentedFrameCount(), 0) << "the title ran although a quit was requested";
 }
 
 TEST_F(SceneMachineTest, TheTitleSceneRunsFramesUntilTheWindowCloses) {
-  ShutdownPlatform();
-  PlatformRunOptions options;
-  options.maxFrames = 5;
-  StartPlatform(options);
-  offscreenTarget = CreateRenderTarget(640, 480, 0);
   run.scene = SceneId::Title;
-  RunSceneMachine();
-  EXPECT_EQ(PresentedFrameCount(), 5);
+  EXPECT_TRUE(RunSceneMachineWithBackstop());
+  EXPECT_EQ(PresentedFrameCount(), kFrameLimit);
   EXPECT_EQ(run.scene, SceneId::Title);
 }
 

@@ -1,8 +1,11 @@
-// A stage in play, ready for frames driven by held buttons instead of a window.
+// A stage in play, ready for frames driven by held buttons instead of a window. The test works in
+// a folder of its own whose Map/ holds stage 1's map, empty, so that a continue, which loads the
+// map again, reads a known file wherever the tests were started.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <initializer_list>
 
 #include "app/in_stage_menus.h"
@@ -14,10 +17,14 @@
 #include "player/party_order.h"
 #include "player/player.h"
 #include "player/roster.h"
+#include "support/map_file_writer.h"
+#include "support/temp_folder.h"
 
 class StageTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    std::filesystem::create_directories("Map");
+    WriteMapFile("Map/MapData_002.dat", {});
     ResetInput();
     ResetRun(ResetMode::NewGame);
     FillHeroineTable();
@@ -40,6 +47,9 @@ class StageTest : public ::testing::Test {
     pickCount = 1;
     for (int& entry : newOrder) entry = 0;
   }
+
+  TemporaryFolder folder_{"stage"};
+  WorkingFolder workingFolder_{folder_.Path()};
 
   // Exactly these buttons are held.
   static void Hold(std::initializer_list<int> buttons) {

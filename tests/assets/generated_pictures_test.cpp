@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "assets/image_cuts.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -179,10 +180,9 @@ TEST(GeneratedFiles, WindowIconAndEmptySaveFile) {
 }
 
 TEST(GeneratedFiles, GeneratorWritesTheSameBytesEveryRun) {
-  const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "fulgorama_images_test";
-  std::filesystem::remove_all(scratch);
-  const std::string first = (scratch / "first").string();
-  const std::string second = (scratch / "second").string();
+  const TemporaryFolder scratch("images_test");
+  const std::string first = scratch / "first";
+  const std::string second = scratch / "second";
   ASSERT_EQ(std::system((kGenerator + " " + first).c_str()), 0);
   ASSERT_EQ(std::system((kGenerator + " " + second).c_str()), 0);
   int compared = 0;
@@ -198,7 +198,6 @@ TEST(GeneratedFiles, GeneratorWritesTheSameBytesEveryRun) {
     ++compared;
   }
   EXPECT_EQ(compared, Sheet::Count + 2);  // the sheets, the icon and the save file
-  std::filesystem::remove_all(scratch);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 #include "platform/platform_internal.h"  // the renderer, to read drawn pixels back
 #include "platform/run_options.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -111,14 +112,13 @@ TEST_F(LoadImagesTest, KeyGreenDrawsAsTransparent) {
 
 TEST_F(LoadImagesTest, MissingFileLeavesMinusOneAndDrawsNothing) {
   // A data folder holding every picture but the bullet sheet.
-  const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "fulgorama_missing_image";
-  std::filesystem::remove_all(scratch);
-  std::filesystem::create_directories(scratch / "Data01");
+  const TemporaryFolder scratch("missing_image");
+  std::filesystem::create_directories(scratch.Path() / "Data01");
   for (int sheet = 0; sheet < Sheet::Count; ++sheet) {
     if (sheet == Sheet::Bullet) continue;
     std::filesystem::copy_file(kDataFolder + "/" + kSheetPaths[sheet], scratch / kSheetPaths[sheet]);
   }
-  LoadFrom(scratch);
+  LoadFrom(scratch.Path());
   for (int slot : {1001, 1003, 1004, 1005, 1012}) EXPECT_EQ(imageTable[slot], -1) << slot;
   EXPECT_GT(imageTable[1101], 0);
   EXPECT_GT(imageTable[6724], 0);
@@ -129,23 +129,20 @@ TEST_F(LoadImagesTest, MissingFileLeavesMinusOneAndDrawsNothing) {
   DrawSlot(10, 10, 0);
   DrawSlotStretched(0, 0, 640, 480, 1, 1012);
   std::filesystem::current_path(previousFolder_);
-  std::filesystem::remove_all(scratch);
 }
 
 TEST_F(LoadImagesTest, DamagedFileLeavesMinusOne) {
-  const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "fulgorama_damaged_image";
-  std::filesystem::remove_all(scratch);
-  std::filesystem::create_directories(scratch / "Data01");
+  const TemporaryFolder scratch("damaged_image");
+  std::filesystem::create_directories(scratch.Path() / "Data01");
   for (int sheet = 0; sheet < Sheet::Count; ++sheet) {
     std::filesystem::copy_file(kDataFolder + "/" + kSheetPaths[sheet], scratch / kSheetPaths[sheet]);
   }
   // Cut the title picture off after its header.
   std::filesystem::resize_file(scratch / kSheetPaths[Sheet::Title], 60);
-  LoadFrom(scratch);
+  LoadFrom(scratch.Path());
   EXPECT_EQ(imageTable[2], -1);
   EXPECT_GT(imageTable[3], 0);
   std::filesystem::current_path(previousFolder_);
-  std::filesystem::remove_all(scratch);
 }
 
 }  // namespace

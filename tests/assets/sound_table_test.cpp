@@ -1,20 +1,21 @@
-// The sound table's play rules, heard through the real platform with SDL's dummy audio device,
-// and the generated sound files that the table names.
+// The sound table's play rules, heard through the real platform with SDL's disk audio driver
+// (faster than real time, into /dev/null) and a hook on the mixer's output, and the generated
+// sound files that the table names. Where an effect must still be sounding when looked at, the
+// sound is held first; every wait is on the mixer, never on the clock.
 #include <gtest/gtest.h>
 #include <sndfile.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "assets/sound_table.h"
 #include "platform/platform.h"
 #include "platform/run_options.h"
+#include "support/mixer_capture.h"
 
 namespace {
 
@@ -32,7 +33,9 @@ bool HasTrack(int id) {
 class SoundTableTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+    setenv("SDL_DISKAUDIODELAY", "2", 1);  // ms per 23 ms buffer
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     previousFolder = fs::current_path();
     fs::current_path(kDataFolder);
@@ -54,7 +57,11 @@ class SoundTableTest : public ::testing::Test {
     musicHandle = 0;
     currentMusic = 0;
     for (const SoundFile& effect : kSoundEffectFiles) StopSound(soundTable.handle[effect.id]);
+    PauseAllSound(false);
+    StartMixerCapture();
   }
+
+  void TearDown() override { StopMixerCapture(); }
 
   static inline fs::path previousFolder;
   static inline bool platformStarted = false;
@@ -74,31 +81,55 @@ TEST_F(SoundTableTest, EveryEffectIsLoadedUnderItsIdAndOtherIdsStayEmpty) {
 }
 
 TEST_F(SoundTableTest, AnEffectPlaysOnceAndIdsWithoutOneStaySilent) {
+  PauseAllSound(true);  // held: the 0.09 s shot is surely still sounding when looked at
   for (int id : {0, 3, 13, SoundId::Count, -1}) PlaySoundEffect(id);
   for (const SoundFile& effect : kSoundEffectFiles) EXPECT_EQ(IsSoundPlaying(soundTable.handle[effect.id]), 0);
 
+  const int shot = soundTable.handle[SoundId::Shot];
   PlaySoundEffect(SoundId::Shot);
-  EXPECT_EQ(IsSoundPlaying(soundTable.handle[SoundId::Shot]), 1);
+  EXPECT_EQ(IsSoundPlaying(shot), 1);
   EXPECT_EQ(IsSoundPlaying(soundTable.handle[SoundId::Explosion]), 0);
+  PauseAllSound(false);
+  EXPECT_TRUE(WaitUntilSoundEnds(shot)) << "an effect plays once, it does not loop";
 }
 
-// The explosion lasts under a second. Triggered again 0.6 s into a play, it must then sound for
-// its whole length once more; a second trigger that were ignored would let it end about 0.35 s
-// later. The dummy device plays in real time, so this case waits on the clock.
+// The explosion is stopped by the mixer itself halfway through and triggered again there; from
+// the trigger on it must sound for its whole length once more. A second trigger that were ignored
+// would let it end after the other half.
 TEST_F(SoundTableTest, TriggeringAnEffectThatIsSoundingStartsItAgain) {
+  const SoundFile* file = nullptr;
+  for (const SoundFile& effect : kSoundEffectFiles) {
+    if (effect.id == SoundId::Explosion) file = &effect;
+  }
+  ASSERT_NE(file, nullptr);
+  SF_INFO info{};
+  SNDFILE* opened = sf_open((kDataFolder / file->path).c_str(), SFM_READ, &info);
+  ASSERT_NE(opened, nullptr);
+  sf_close(opened);
+  const auto length = static_cast<std::size_t>(info.frames);
+  ASSERT_GT(length, 8u * 1024u);
+
   const int explosion = soundTable.handle[SoundId::Explosion];
+  PauseAllSound(true);
   PlaySoundEffect(SoundId::Explosion);
-  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  const std::size_t startedAt = MixedFrameCount();  // it starts with the next buffer mixed
+  HoldSoundAfter(length / 2);
+  PauseAllSound(false);
+  ASSERT_TRUE(WaitUntilHeld());
+  const std::size_t playedBeforeTrigger = MixedFrameCount() - startedAt;
+  ASSERT_LT(playedBeforeTrigger, length - 1024);
   ASSERT_EQ(IsSoundPlaying(explosion), 1);
 
+  WatchSoundEnd(explosion);
+  const std::size_t triggeredAt = MixedFrameCount();
   PlaySoundEffect(SoundId::Explosion);
-  const auto retriggered = std::chrono::steady_clock::now();
-  const auto giveUp = retriggered + std::chrono::seconds(5);
-  while (IsSoundPlaying(explosion) == 1 && std::chrono::steady_clock::now() < giveUp)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  const auto soundedFor = std::chrono::steady_clock::now() - retriggered;
-
-  EXPECT_GE(soundedFor, std::chrono::milliseconds(800));
+  PauseAllSound(false);
+  ASSERT_TRUE(WaitForMixer([](const mixer_capture::State& state) { return state.watchedSoundEndedAt != 0; }));
+  const std::size_t soundedAfterTrigger = WatchedSoundEndedAt() - triggeredAt;
+  // The end is seen after the buffer (1024 frames) it falls in.
+  EXPECT_GE(soundedAfterTrigger, length);
+  EXPECT_LT(soundedAfterTrigger, length + 1024);
+  ASSERT_TRUE(LetMixerRun(8192));
   EXPECT_EQ(IsSoundPlaying(explosion), 0) << "an effect plays once, it does not loop";
 }
 

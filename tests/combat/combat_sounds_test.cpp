@@ -1,5 +1,6 @@
 // The sounds of hits, kills, knock-downs and bullets on the heroine, heard through a real (dummy)
-// audio device: each effect is a long constant tone, so it is still playing when checked.
+// audio device. The device is paused, so an effect once started is still playing when checked,
+// however slowly the test runs.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include "combat_fixture.h"
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
+#include "support/temp_folder.h"
 #include "support/test_sounds.h"
 
 namespace {
@@ -28,24 +30,20 @@ class CombatSoundTest : public CombatTest {
   void SetUp() override {
     CombatTest::SetUp();
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    folder_ = fs::temp_directory_path() / ("fulgorama_combat_sounds_" + std::to_string(getpid()));
-    fs::create_directories(folder_ / "Data02");
-    previousFolder_ = fs::current_path();
-    fs::current_path(folder_);
-    WriteConstantWav("Data02/tone.wav", 2 * 44100, 4000);  // two seconds
+    fs::create_directories(folder_.Path() / "Data02");
+    WriteConstantWav("Data02/tone.wav", 2 * 44100, 4000);
     ConfigureArchives(false, "dat", "");
     InitSound(false);
     for (const int id : {SoundId::HeroineHit, SoundId::Hit, SoundId::Explosion}) {
       soundTable.handle[id] = LoadSound("Data02/tone.wav", 3, -1);
       ASSERT_GT(soundTable.handle[id], 0);
     }
+    PauseAllSound(true);
   }
   void TearDown() override {
     soundTable = SoundTable{};
     ShutdownSound();
     CloseArchives();
-    fs::current_path(previousFolder_);
-    fs::remove_all(folder_);
   }
 
   static bool Playing(int id) { return IsSoundPlaying(soundTable.handle[id]) == 1; }
@@ -53,8 +51,8 @@ class CombatSoundTest : public CombatTest {
     for (const int id : {SoundId::HeroineHit, SoundId::Hit, SoundId::Explosion}) StopSound(soundTable.handle[id]);
   }
 
-  fs::path folder_;
-  fs::path previousFolder_;
+  TemporaryFolder folder_{"combat_sounds"};
+  WorkingFolder workingFolder_{folder_.Path()};
 };
 
 TEST_F(CombatSoundTest, AHitSoundsWithoutAnExplosionAndAKillWithOne) {

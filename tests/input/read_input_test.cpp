@@ -104,12 +104,9 @@ TEST_F(ReadInputTest, TheLatchProtocolActsOncePerPress) {
   std::vector<int> actedOn;
   for (int frame = 1; frame <= 7; ++frame) {
     NextFrame();
-    if (input.held[Button::Fire] == 1 && input.latch[Button::Fire] == 0) {
+    if (TakePress(Button::Fire)) {
       ++actions;
       actedOn.push_back(frame);
-      input.latch[Button::Fire] = 1;
-    } else if (input.held[Button::Fire] == 0) {
-      input.latch[Button::Fire] = 0;
     }
   }
   EXPECT_EQ(actions, 2);
@@ -124,12 +121,7 @@ TEST_F(ReadInputTest, ALatchArmedByAMenuSwallowsAPressStillHeld) {
   int moves = 0;
   for (int frame = 2; frame <= 5; ++frame) {
     NextFrame();
-    if (input.held[Button::Down] == 1 && input.latch[Button::Down] == 0) {
-      ++moves;
-      input.latch[Button::Down] = 1;
-    } else if (input.held[Button::Down] == 0) {
-      input.latch[Button::Down] = 0;
-    }
+    if (TakePress(Button::Down)) ++moves;
   }
   EXPECT_EQ(moves, 1);  // only the fresh press on frame 4
 }

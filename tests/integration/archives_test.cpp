@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/bmp_pixels.h"
 #include "support/run_game.h"
 
 namespace {
@@ -50,6 +51,14 @@ TEST(ArchivesTest, TheGameLooksTheSameFromArchivesAsFromFolders) {
   const std::string expected = ReadTextFile(fromFolders);
   ASSERT_GT(expected.size(), 640u * 480u * 3u);
   EXPECT_EQ(ReadTextFile(fromArchives), expected);
+  // The frame compared is the title, drawn from the archives' pictures: not an empty one.
+  int width = 0;
+  int height = 0;
+  const std::vector<std::uint32_t> pixels = ReadBmp(fromArchives, width, height);
+  ASSERT_EQ(pixels.size(), 640u * 480u);
+  const PictureContent content = ContentOf(pixels);
+  EXPECT_GT(content.litPixels, pixels.size() * 3 / 4);
+  EXPECT_GE(content.distinctColours, 256u);
 
   // With the wrong key: one message per archive, naming it and never the key; the game runs on.
   const std::string wrongKey = "thisisnotthekeyzzzz";

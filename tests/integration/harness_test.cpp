@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/bmp_pixels.h"
 #include "support/json.h"
 #include "support/run_game.h"
 
@@ -146,35 +147,6 @@ TEST(HarnessTest, BadOptionsAndScriptsExitWithStatusTwoAndOneLine) {
   }
 }
 
-// Reads a 24-bit BMP's pixels as 0xRRGGBB, rows top to bottom.
-std::vector<std::uint32_t> ReadBmp(const std::string& path, int& width, int& height) {
-  const std::string bytes = ReadTextFile(path);
-  std::vector<std::uint32_t> pixels;
-  if (bytes.size() < 54 || bytes[0] != 'B' || bytes[1] != 'M') return pixels;
-  auto read32 = [&](size_t offset) {
-    return static_cast<std::int32_t>(static_cast<std::uint8_t>(bytes[offset]) |
-                                     static_cast<std::uint8_t>(bytes[offset + 1]) << 8 |
-                                     static_cast<std::uint8_t>(bytes[offset + 2]) << 16 |
-                                     static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[offset + 3])) << 24);
-  };
-  const std::int32_t dataOffset = read32(10);
-  width = read32(18);
-  height = read32(22);
-  const bool bottomUp = height > 0;
-  if (height < 0) height = -height;
-  const size_t stride = (static_cast<size_t>(width) * 3 + 3) & ~static_cast<size_t>(3);
-  if (bytes.size() < dataOffset + stride * height) return pixels;
-  for (int y = 0; y < height; ++y) {
-    const size_t row = dataOffset + stride * static_cast<size_t>(bottomUp ? height - 1 - y : y);
-    for (int x = 0; x < width; ++x) {
-      const size_t at = row + static_cast<size_t>(x) * 3;
-      pixels.push_back(static_cast<std::uint8_t>(bytes[at]) | static_cast<std::uint8_t>(bytes[at + 1]) << 8 |
-                       static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[at + 2])) << 16);
-    }
-  }
-  return pixels;
-}
-
 TEST(HarnessTest, ScreenshotsAreWholeFramesAndBlackWithoutDrawing) {
   const std::string folder = MakeTestFolder("screenshots");
   const std::string drawn = folder + "/drawn.bmp";
@@ -197,6 +169,11 @@ TEST(HarnessTest, ScreenshotsAreWholeFramesAndBlackWithoutDrawing) {
   const std::vector<std::uint32_t> drawnPixels = ReadBmp(drawn, width, height);
   EXPECT_EQ(width, 640);
   EXPECT_EQ(height, 480);
+  ASSERT_EQ(drawnPixels.size(), 640u * 480u);
+  // The title's second frame: its picture over the background, the start line showing.
+  const PictureContent content = ContentOf(drawnPixels);
+  EXPECT_GT(content.litPixels, drawnPixels.size() * 3 / 4);
+  EXPECT_GE(content.distinctColours, 256u);
   const std::string pngBytes = ReadTextFile(png);
   ASSERT_GT(pngBytes.size(), 24u);
   EXPECT_EQ(pngBytes.substr(1, 3), "PNG");

@@ -13,6 +13,7 @@
 
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -67,10 +68,6 @@ class ArchiveTest : public ::testing::Test {
   void SetUp() override {
     if (const char* key = std::getenv("FULGORAMA_ARCHIVE_KEY")) savedKey_ = key;
     unsetenv("FULGORAMA_ARCHIVE_KEY");
-    folder_ = fs::temp_directory_path() / ("fulgorama_archive_" + std::to_string(getpid()));
-    fs::create_directories(folder_);
-    previousFolder_ = fs::current_path();
-    fs::current_path(folder_);
     // The settings the game makes at start-up.
     SetUseArchives(1);
     SetArchiveExtension("dat");
@@ -79,8 +76,6 @@ class ArchiveTest : public ::testing::Test {
 
   void TearDown() override {
     CloseArchives();
-    fs::current_path(previousFolder_);
-    fs::remove_all(folder_);
     if (savedKey_.empty()) {
       unsetenv("FULGORAMA_ARCHIVE_KEY");
     } else {
@@ -98,8 +93,8 @@ class ArchiveTest : public ::testing::Test {
                  key);
   }
 
-  fs::path folder_;
-  fs::path previousFolder_;
+  TemporaryFolder folder_{"archive"};
+  WorkingFolder workingFolder_{folder_.Path()};
   std::string savedKey_;
 };
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/headless_platform.h"
+#include "support/temp_folder.h"
 #include "support/test_pictures.h"
 
 namespace {
@@ -162,7 +163,8 @@ TEST_F(DrawingTest, FailedAndEmptyHandlesDrawNothing) {
 }
 
 TEST_F(DrawingTest, ADamagedPictureFileLoadsAsFailure) {
-  const std::string path = ::testing::TempDir() + "drawing_damaged_" + std::to_string(getpid()) + ".bmp";
+  const TemporaryFolder folder("drawing_damaged");
+  const std::string path = folder / "damaged.bmp";
   std::FILE* file = std::fopen(path.c_str(), "wb");
   std::fputs("BM this is not a picture", file);
   std::fclose(file);

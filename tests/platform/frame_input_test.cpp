@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/headless_platform.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -114,8 +115,8 @@ TEST_F(FrameInputTest, EachDpadDirectionReadsAsItsDirectionBitOnly) {
 TEST_F(FrameInputTest, AScreenshotOfAFrameIsWrittenWhenThatFrameIsPresented) {
   ShutdownPlatform();
   PlatformRunOptions options;
-  const std::string path = ::testing::TempDir() + "frame_input_shot_" + std::to_string(getpid()) + ".png";
-  std::remove(path.c_str());
+  const TemporaryFolder folder("frame_input_shot");
+  const std::string path = folder / "shot.png";
   options.screenshots.push_back({2, path});
   StartPlatform(options);
   PresentFrame();

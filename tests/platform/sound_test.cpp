@@ -1,11 +1,12 @@
 // Sound handles and playback, heard through the mixer's final output. The device is SDL's disk
-// driver writing to /dev/null a few times faster than real time; a post-mix hook keeps every mixed
-// frame. Test sounds are constant (DC) levels, so the output shows exactly how many frames of a
-// sound were mixed, at which volume, and whether two plays of one sound ever overlapped.
+// driver writing into the test's folder a few times faster than real time; a post-mix hook keeps
+// every mixed frame. Test sounds are constant (DC) levels, so the output shows exactly how many
+// frames of a sound were mixed, at which volume, and whether two plays of one sound ever
+// overlapped. Every check waits on the mixer or the device, never on the clock: where a sound
+// must still be playing when looked at, the sound is held first.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -13,14 +14,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <mutex>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
+#include "frozen_clock.h"
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
+#include "support/environment_override.h"
+#include "support/mixer_capture.h"
+#include "support/temp_folder.h"
 #include "support/test_sounds.h"
 
 namespace {
@@ -28,56 +32,17 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::int16_t kLevel = 8000;
-
-
-// Every frame the mixer produced (left channel), appended by the audio thread.
-struct MixedOutput {
-  std::mutex lock;
-  std::vector<std::int16_t> left;
-};
-MixedOutput output;
-
-void CaptureMixedFrames(void*, Uint8* stream, int length) {
-  const auto* samples = reinterpret_cast<const std::int16_t*>(stream);
-  std::lock_guard guard(output.lock);
-  for (int i = 0; i < length / 4; ++i) output.left.push_back(samples[i * 2]);
-}
-
-std::vector<std::int16_t> Mixed() {
-  std::lock_guard guard(output.lock);
-  return output.left;
-}
-
-std::size_t MixedFrameCount() {
-  std::lock_guard guard(output.lock);
-  return output.left.size();
-}
-
-// Waits for a condition the audio thread brings about; false if it never comes.
-bool WaitFor(const std::function<bool()>& condition) {
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > giveUp) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return true;
-}
-
-// Lets the mixer run on for at least this many more frames.
-void LetMixerRun(std::size_t frames) {
-  const std::size_t target = MixedFrameCount() + frames;
-  ASSERT_TRUE(WaitFor([&] { return MixedFrameCount() >= target; }));
-}
+constexpr std::size_t kLongFrames = 88200;  // long.wav: 2 s
 
 std::size_t CountFrames(const std::vector<std::int16_t>& frames, std::int16_t value) {
-  std::size_t count = 0;
-  for (std::int16_t frame : frames) count += frame == value ? 1 : 0;
-  return count;
+  return static_cast<std::size_t>(std::count(frames.begin(), frames.end(), value));
 }
 
 std::size_t CountSounding(const std::vector<std::int16_t>& frames) {
   return frames.size() - CountFrames(frames, 0);
 }
+
+std::size_t SoundingFrameCount() { return CountSounding(MixedFrames()); }
 
 // The levels in order of appearance from the first sounding frame on, runs collapsed: {8000, 4000, 0}.
 std::vector<std::int16_t> LevelSequence(const std::vector<std::int16_t>& frames) {
@@ -88,66 +53,81 @@ std::vector<std::int16_t> LevelSequence(const std::vector<std::int16_t>& frames)
   return levels;
 }
 
-class EnvironmentOverride {
- public:
-  EnvironmentOverride(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) {
-      hadValue_ = true;
-      oldValue_ = old;
-    }
-    setenv(name, value.c_str(), 1);
-  }
-  ~EnvironmentOverride() {
-    if (hadValue_) {
-      setenv(name_, oldValue_.c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  bool hadValue_ = false;
-  std::string oldValue_;
-};
-
 class SoundTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("fulgorama_sound_" + std::to_string(getpid()));
-    fs::create_directories(folder_ / "Data02");
-    previousFolder_ = fs::current_path();
-    fs::current_path(folder_);
-    WriteConstantWav("Data02/short.wav", 4410, kLevel);   // 0.1 s
-    WriteConstantWav("Data02/long.wav", 88200, kLevel);   // 2 s
+    fs::create_directories(folder_.Path() / "Data02");
+    WriteConstantWav("Data02/short.wav", 4410, kLevel);        // 0.1 s
+    WriteConstantWav("Data02/long.wav", kLongFrames, kLevel);  // 2 s
     std::ofstream("Data02/damaged.wav", std::ios::binary) << "RIFF\x10\0\0\0WAVEjunkjunkjunk";
     {
       std::ofstream truncated("Data02/truncated.wav", std::ios::binary);
       truncated << "RIFF";
     }
     ConfigureArchives(true, "dat", "");
-    std::lock_guard guard(output.lock);
-    output.left.clear();
   }
 
   void TearDown() override {
+    StopMixerCapture();
     ShutdownSound();
     CloseArchives();
-    fs::current_path(previousFolder_);
-    fs::remove_all(folder_);
   }
 
   // Opens the disk device and starts capturing the mixed output.
   void OpenDevice() {
     InitSound(false);
     ASSERT_NE(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "the disk audio driver did not open";
-    Mix_SetPostMix(CaptureMixedFrames, nullptr);
+    StartMixerCapture();
   }
 
-  fs::path folder_;
-  fs::path previousFolder_;
+  // Frames the device has played, paused or not: the disk driver writes silence while paused.
+  std::size_t DeviceFrameCount() const {
+    std::error_code missing;
+    const auto bytes = fs::file_size(deviceFile_, missing);
+    return missing ? 0 : static_cast<std::size_t>(bytes) / 4;
+  }
+
+  // Waits until the device has played this many more frames, mixed or not.
+  void LetDeviceRun(std::size_t frames) const {
+    const std::size_t target = DeviceFrameCount() + frames;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (DeviceFrameCount() < target) {
+      ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "the audio device stopped playing";
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+
+  // The long sound is paused ten buffers in (by the audio thread itself, so at an exact point), and
+  // the short one is started while paused. The device plays on in silence for longer than both
+  // sounds last; after resuming, both play to their ends, overlapping, with no frame lost or repeated.
+  void PauseMidSoundThenResume() {
+    const int held = LoadSound("Data02/long.wav", 3, -1);
+    const int startedWhilePaused = LoadSound("Data02/short.wav", 3, -1);
+    HoldSoundAfter(10 * 1024);
+    PlaySound(held, 1, 1);
+    ASSERT_TRUE(WaitUntilHeld());
+    PlaySound(startedWhilePaused, 1, 1);
+    const std::size_t soundingAtPause = SoundingFrameCount();
+    ASSERT_GE(soundingAtPause, 10u * 1024u);
+    ASSERT_LT(soundingAtPause, kLongFrames);
+    ASSERT_NO_FATAL_FAILURE(LetDeviceRun(2 * kLongFrames));
+    EXPECT_EQ(IsSoundPlaying(held), 1) << "a paused sound has not finished";
+    EXPECT_EQ(IsSoundPlaying(startedWhilePaused), 1) << "a sound started while paused waits";
+    EXPECT_EQ(SoundingFrameCount(), soundingAtPause) << "nothing sounds while paused";
+
+    PauseAllSound(false);
+    ASSERT_TRUE(WaitUntilSoundEnds(held));
+    ASSERT_TRUE(LetMixerRun(4096));
+    const std::vector<std::int16_t> mixed = MixedFrames();
+    EXPECT_EQ(CountSounding(mixed), kLongFrames) << "pausing neither loses nor repeats frames";
+    EXPECT_EQ(CountFrames(mixed, 2 * kLevel), 4410u) << "the short sound, over the long one";
+  }
+
+  TemporaryFolder folder_{"sound"};
+  WorkingFolder workingFolder_{folder_.Path()};
+  std::string deviceFile_ = folder_ / "device.raw";
   EnvironmentOverride driver_{"SDL_AUDIODRIVER", "disk"};
-  EnvironmentOverride diskFile_{"SDL_DISKAUDIOFILE", "/dev/null"};
+  EnvironmentOverride diskFile_{"SDL_DISKAUDIOFILE", deviceFile_};
   EnvironmentOverride diskDelay_{"SDL_DISKAUDIODELAY", "5"};  // ms per 23 ms buffer
 };
 
@@ -174,35 +154,37 @@ TEST_F(SoundTest, HandlesArePositiveDistinctAndMinusOneForUnreadableFiles) {
   }
 }
 
-// The sounds whose state is checked right after PlaySound last 2 s (a few hundred ms at the disk
-// driver's pace), so a busy machine cannot finish them before the check.
 TEST_F(SoundTest, PlayOnceMixesTheWholeSoundExactlyOnceThenStops) {
   OpenDevice();
   const int sound = LoadSound("Data02/long.wav", 3, -1);
+  PauseAllSound(true);  // held, so that it is surely still playing when looked at
   PlaySound(sound, 1, 1);
   EXPECT_EQ(IsSoundPlaying(sound), 1);
-  ASSERT_TRUE(WaitFor([&] { return IsSoundPlaying(sound) == 0; }));
-  LetMixerRun(4096);
-  const std::vector<std::int16_t> mixed = Mixed();
-  EXPECT_EQ(CountFrames(mixed, kLevel), 88200u);
-  EXPECT_EQ(CountSounding(mixed), 88200u);
+  PauseAllSound(false);
+  ASSERT_TRUE(WaitUntilSoundEnds(sound));
+  ASSERT_TRUE(LetMixerRun(4096));
+  const std::vector<std::int16_t> mixed = MixedFrames();
+  EXPECT_EQ(CountFrames(mixed, kLevel), kLongFrames);
+  EXPECT_EQ(CountSounding(mixed), kLongFrames);
 }
 
 TEST_F(SoundTest, PlayingAgainRestartsFromTheStartWithoutOverlapping) {
   OpenDevice();
   const int sound = LoadSound("Data02/long.wav", 3, -1);
+  HoldSoundAfter(2048);
   PlaySound(sound, 1, 1);
-  ASSERT_TRUE(WaitFor([] { return CountSounding(Mixed()) >= 2048; }));
+  ASSERT_TRUE(WaitUntilHeld());
   ASSERT_EQ(IsSoundPlaying(sound), 1);
   PlaySound(sound, 1, 1);
-  ASSERT_TRUE(WaitFor([&] { return IsSoundPlaying(sound) == 0; }));
-  LetMixerRun(4096);
+  PauseAllSound(false);
+  ASSERT_TRUE(WaitUntilSoundEnds(sound));
+  ASSERT_TRUE(LetMixerRun(4096));
 
-  const std::vector<std::int16_t> mixed = Mixed();
+  const std::vector<std::int16_t> mixed = MixedFrames();
   const std::size_t sounding = CountSounding(mixed);
   // The first play was cut short and the second ran in full: more than one play, less than two.
-  EXPECT_GT(sounding, 88200u);
-  EXPECT_LT(sounding, 2u * 88200u);
+  EXPECT_GT(sounding, kLongFrames);
+  EXPECT_LT(sounding, 2u * kLongFrames);
   // One voice: the level never doubles, and the restart left no gap.
   EXPECT_EQ(CountFrames(mixed, kLevel), sounding);
   EXPECT_EQ(LevelSequence(mixed), (std::vector<std::int16_t>{kLevel, 0}));
@@ -213,32 +195,35 @@ TEST_F(SoundTest, VolumeScalesTheOutputAndChangesAPlayingSoundAtOnce) {
   const int sound = LoadSound("Data02/short.wav", 3, -1);
   SetSoundVolume(64, sound);  // set before playing: 64/255 of full level
   PlaySound(sound, 3, 1);
-  ASSERT_TRUE(WaitFor([] { return CountSounding(Mixed()) >= 4096; }));
+  const auto levelMixed = [](std::int16_t level) {
+    return WaitForMixer([level](const mixer_capture::State& state) { return CountFrames(state.left, level) >= 4096; });
+  };
+  ASSERT_TRUE(levelMixed(kLevel / 4));
   SetSoundVolume(255, sound);
-  ASSERT_TRUE(WaitFor([] { return CountFrames(Mixed(), kLevel) >= 4096; }));
+  ASSERT_TRUE(levelMixed(kLevel));
   SetSoundVolume(128, sound);
-  ASSERT_TRUE(WaitFor([] { return CountFrames(Mixed(), kLevel / 2) >= 4096; }));
+  ASSERT_TRUE(levelMixed(kLevel / 2));
   SetSoundVolume(0, sound);
-  LetMixerRun(8192);
+  ASSERT_TRUE(LetMixerRun(8192));
   EXPECT_EQ(IsSoundPlaying(sound), 1) << "volume 0 mutes; it does not stop";
   StopSound(sound);
 
   // Mixer volumes are 0..128: 64 -> 32, 255 -> 128, 128 -> 64.
-  EXPECT_EQ(LevelSequence(Mixed()), (std::vector<std::int16_t>{kLevel / 4, kLevel, kLevel / 2, 0}));
+  EXPECT_EQ(LevelSequence(MixedFrames()), (std::vector<std::int16_t>{kLevel / 4, kLevel, kLevel / 2, 0}));
 }
 
 TEST_F(SoundTest, LoopingPlaysOnWithoutGapsUntilStopped) {
   OpenDevice();
   const int sound = LoadSound("Data02/short.wav", 3, -1);
   PlaySound(sound, 3, 1);
-  ASSERT_TRUE(WaitFor([] { return CountSounding(Mixed()) >= 5 * 4410; }));
+  ASSERT_TRUE(WaitForMixer([](const mixer_capture::State& state) { return CountSounding(state.left) >= 5 * 4410; }));
   EXPECT_EQ(IsSoundPlaying(sound), 1);
   StopSound(sound);
   EXPECT_EQ(IsSoundPlaying(sound), 0);
-  const std::size_t soundingAtStop = CountSounding(Mixed());
-  LetMixerRun(8192);
+  const std::size_t soundingAtStop = SoundingFrameCount();
+  ASSERT_TRUE(LetMixerRun(8192));
 
-  const std::vector<std::int16_t> mixed = Mixed();
+  const std::vector<std::int16_t> mixed = MixedFrames();
   EXPECT_EQ(LevelSequence(mixed), (std::vector<std::int16_t>{kLevel, 0}));
   EXPECT_EQ(CountSounding(mixed), soundingAtStop) << "nothing sounds after StopSound";
 }
@@ -247,7 +232,7 @@ TEST_F(SoundTest, DeleteSilencesTheSoundAndItsHandleStaysDead) {
   OpenDevice();
   const int deleted = LoadSound("Data02/long.wav", 3, -1);
   PlaySound(deleted, 3, 1);
-  ASSERT_TRUE(WaitFor([] { return CountSounding(Mixed()) >= 2048; }));
+  ASSERT_TRUE(WaitForMixer([](const mixer_capture::State& state) { return CountSounding(state.left) >= 2048; }));
   DeleteSound(deleted);
   EXPECT_EQ(IsSoundPlaying(deleted), 0);
 
@@ -258,24 +243,26 @@ TEST_F(SoundTest, DeleteSilencesTheSoundAndItsHandleStaysDead) {
   SetSoundVolume(255, deleted);
   EXPECT_EQ(IsSoundPlaying(deleted), 0);
   EXPECT_EQ(IsSoundPlaying(replacement), 0);
-  const std::size_t soundingAfterDelete = CountSounding(Mixed());
-  LetMixerRun(8192);
-  EXPECT_EQ(CountSounding(Mixed()), soundingAfterDelete);
+  const std::size_t soundingAfterDelete = SoundingFrameCount();
+  ASSERT_TRUE(LetMixerRun(8192));
+  EXPECT_EQ(SoundingFrameCount(), soundingAfterDelete);
 }
 
 TEST_F(SoundTest, PausedSoundsHoldTheirPlaceAndResume) {
   OpenDevice();
-  const int sound = LoadSound("Data02/long.wav", 3, -1);
-  PlaySound(sound, 1, 1);
-  PauseAllSound(true);
-  const std::size_t soundingAtPause = CountSounding(Mixed());
-  LetMixerRun(2 * 88200);
-  EXPECT_EQ(IsSoundPlaying(sound), 1) << "a paused sound has not finished";
-  EXPECT_LE(CountSounding(Mixed()), soundingAtPause + 2048) << "at most the buffer being mixed";
-  PauseAllSound(false);
-  ASSERT_TRUE(WaitFor([&] { return IsSoundPlaying(sound) == 0; }));
-  LetMixerRun(4096);
-  EXPECT_EQ(CountSounding(Mixed()), 88200u) << "pausing neither loses nor repeats frames";
+  PauseMidSoundThenResume();
+}
+
+// SDL's millisecond clock starts from 0 whenever SDL starts, and SDL_mixer 2.6 stores the clock
+// as its channel pause mark, reading 0 as "not paused": its pause is lost in SDL's first
+// millisecond. Here the clock is held at 0 for the whole test.
+TEST_F(SoundTest, APauseWhileSdlsClockReadsZeroHoldsToo) {
+  FrozenSdlClock frozen;
+  SDL_Quit();  // the millisecond clock starts again with the next start of SDL
+  OpenDevice();
+  ASSERT_EQ(SDL_GetTicks(), 0u) << "the clock was not held at its start";
+  PauseMidSoundThenResume();
+  EXPECT_EQ(SDL_GetTicks(), 0u);
 }
 
 // 0, -1 and handles never given out do nothing, with or without a device.

@@ -1,5 +1,7 @@
 // A headless platform for tests: no window on screen, no sound device, drawing into real render
-// targets so that pixels can be read back.
+// targets so that pixels can be read back. Each test works in a fresh folder of its own, with a
+// per-user data folder inside it, so that nothing where the tests were started from, and nothing
+// in the user's home, can change what it sees.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,9 +15,15 @@
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
 #include "platform/run_options.h"
+#include "support/environment_override.h"
+#include "support/temp_folder.h"
 
 class HeadlessPlatformTest : public ::testing::Test {
  protected:
+  TemporaryFolder workFolder_{"work"};
+  WorkingFolder workingFolder_{workFolder_.Path()};
+  EnvironmentOverride userDataHome_{"XDG_DATA_HOME", workFolder_ / "home"};
+
   void SetUp() override { StartPlatform(PlatformRunOptions{}); }
   void TearDown() override { ShutdownPlatform(); }
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_folder.h"
+
 struct GameRun {
   int exitStatus = -1;
   std::string errorOutput;
@@ -67,11 +69,11 @@ inline void WriteTextFile(const std::string& path, const std::string& text) {
   file << text;
 }
 
-// A fresh folder for one test's files.
+// A fresh folder for one test's files, inside the process's own temporary folder (removed when
+// the test program ends).
 inline std::string MakeTestFolder(const std::string& name) {
-  std::string folder = ::testing::TempDir() + "fulgorama_" + name + "_" + std::to_string(getpid());
-  std::string command = "rm -rf " + ShellQuote(folder) + " && mkdir -p " + ShellQuote(folder);
-  if (std::system(command.c_str()) != 0) return ::testing::TempDir();
+  std::string folder = ProcessTemporaryFolder() / (name + "_XXXXXX");
+  if (mkdtemp(folder.data()) == nullptr) ADD_FAILURE() << "cannot make a folder from " << folder;
   return folder;
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "support/temp_folder.h"
 
 // Writes a BMP whose pixel (x, y) is pixelAt(x, y) as 0xRRGGBB; returns its path.
 inline std::string WriteTestBmp(const std::string& name, int width, int height,
@@ -27,7 +28,7 @@ inline std::string WriteTestBmp(const std::string& name, int width, int height,
       at[2] = static_cast<std::uint8_t>(pixel >> 16);
     }
   }
-  const std::string path = ::testing::TempDir() + "picture_" + std::to_string(getpid()) + "_" + name + ".bmp";
+  const std::string path = ProcessTemporaryFolder() / ("picture_" + name + ".bmp");
   EXPECT_EQ(SDL_SaveBMP(surface, path.c_str()), 0);
   SDL_FreeSurface(surface);
   return path;

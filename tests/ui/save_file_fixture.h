@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "input/input_state.h"
+#include "support/temp_folder.h"
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -58,19 +59,12 @@ inline Bytes ReadBytes(const std::string& path) {
 class SaveFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = std::filesystem::temp_directory_path() /
-              ("fulgorama_ui_" + std::string(info->name()) + "_" + std::to_string(getpid()));
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
+    folder_ = temporary_.Path();
     // Others must reach into the folder when a test drops root's rights.
     std::filesystem::permissions(folder_, std::filesystem::perms::all);
     ResetInput();
   }
-  void TearDown() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
+  void TearDown() override {}
 
   std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
 
@@ -105,5 +99,6 @@ class SaveFileTest : public ::testing::Test {
     AsOrdinaryUser(action);
   }
 
+  TemporaryFolder temporary_{"save_file"};
   std::filesystem::path folder_;
 };

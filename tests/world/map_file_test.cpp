@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -19,18 +21,12 @@ namespace fs = std::filesystem;
 class MapFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/fulgorama_map_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder_ = pattern;
     previous_ = fs::current_path();
-    fs::current_path(folder_);
+    fs::current_path(folder_.Path());
     fs::create_directory("Map");
     FillLayers(-7);
   }
-  void TearDown() override {
-    fs::current_path(previous_);
-    fs::remove_all(folder_);
-  }
+  void TearDown() override { fs::current_path(previous_); }
 
   static void FillLayers(int value) {
     for (int x = 0; x < kLayerCells; ++x) {
@@ -69,7 +65,7 @@ class MapFileTest : public ::testing::Test {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   }
 
-  fs::path folder_;
+  TemporaryFolder folder_{"map"};
   fs::path previous_;
 };
 
