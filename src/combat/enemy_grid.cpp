@@ -1,0 +1,40 @@
+#include "combat/enemy_grid.h"
+
+#include "app/pools.h"
+#include "combat/enemy.h"
+#include "world/slot_grid.h"
+
+namespace {
+
+static_assert(kEnemyCapacity <= kGridSlots);
+
+SlotGrid enemyGrid;
+
+}  // namespace
+
+void RebuildEnemyGrid() {
+  const int* active = EnemyActive();
+  for (int slot = 0; slot < kEnemyCapacity; ++slot) {
+    if (active[slot] == 1) {
+      PlaceEnemyInGrid(slot);
+    } else {
+      RemoveFromSlotGrid(enemyGrid, slot);
+    }
+  }
+}
+
+void PlaceEnemyInGrid(int slot) {
+  PlaceInSlotGrid(enemyGrid, slot, enemies.x[slot] - enemies.hitHalfWidth[slot],
+                  enemies.y[slot] - enemies.hitHalfHeight[slot], enemies.x[slot] + enemies.hitHalfWidth[slot],
+                  enemies.y[slot] + enemies.hitHalfHeight[slot]);
+}
+
+int EnemiesNear(double left, double top, double right, double bottom, int* slots) {
+  const int near = SlotsNearBox(enemyGrid, left, top, right, bottom, slots);
+  const int* active = EnemyActive();
+  int count = 0;
+  for (int index = 0; index < near; ++index) {
+    if (active[slots[index]] == 1) slots[count++] = slots[index];
+  }
+  return count;
+}
