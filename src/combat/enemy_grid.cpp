@@ -9,21 +9,26 @@ namespace {
 static_assert(kEnemyCapacity <= kGridSlots);
 
 SlotGrid enemyGrid;
+int highestPlaced = -1;  // no slot above it is in the grid
 
 }  // namespace
 
 void RebuildEnemyGrid() {
   const int* active = EnemyActive();
-  for (int slot = 0; slot < kEnemyCapacity; ++slot) {
+  const int highestUsed = poolCounters[PoolKind::Enemy].highestUsed;
+  const int last = highestPlaced > highestUsed ? highestPlaced : highestUsed;
+  for (int slot = 0; slot <= last && slot < kEnemyCapacity; ++slot) {
     if (active[slot] == 1) {
       PlaceEnemyInGrid(slot);
     } else {
       RemoveFromSlotGrid(enemyGrid, slot);
     }
   }
+  highestPlaced = highestUsed;
 }
 
 void PlaceEnemyInGrid(int slot) {
+  if (slot > highestPlaced) highestPlaced = slot;
   PlaceInSlotGrid(enemyGrid, slot, enemies.x[slot] - enemies.hitHalfWidth[slot],
                   enemies.y[slot] - enemies.hitHalfHeight[slot], enemies.x[slot] + enemies.hitHalfWidth[slot],
                   enemies.y[slot] + enemies.hitHalfHeight[slot]);

@@ -84,6 +84,11 @@ int InitPlatform() {
     // renderer, which draws the same pixels everywhere.
     setenv("SDL_VIDEODRIVER", std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "dummy", 1);
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    // Pads plugged in while running are watched through udev, which costs two system calls
+    // every time events are pumped; headless runs take their pad from a script or a virtual
+    // one, which needs neither udev nor the HID drivers.
+    setenv("SDL_JOYSTICK_DISABLE_UDEV", "1", 0);
+    SDL_SetHint(SDL_HINT_JOYSTICK_HIDAPI, "0");
   }
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");

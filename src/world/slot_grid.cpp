@@ -55,7 +55,7 @@ void PlaceInSlotGrid(SlotGrid& grid, int slot, double left, double top, double r
 }
 
 void RemoveFromSlotGrid(SlotGrid& grid, int slot) {
-  if (!ValidSlot(slot)) return;
+  if (!ValidSlot(slot) || grid.ranges[slot].lastColumn < 0) return;
   MarkRange(grid, slot, grid.ranges[slot], false);
   grid.ranges[slot] = SlotGridRange{};
 }
