@@ -38,6 +38,16 @@ std::string UserDataFolder() {
   return base + "/fulgorama";
 }
 
+// Whether the machine has a graphics processor to render with: a DRM render node. Without one,
+// OpenGL would run on the processor through Mesa's llvmpipe, whose start-up (LLVM) costs far more
+// than SDL's own software renderer, which draws this game's frames as fast.
+bool HasRenderNode() {
+  for (int node = 128; node < 136; ++node) {
+    if (access(("/dev/dri/renderD" + std::to_string(node)).c_str(), F_OK) == 0) return true;
+  }
+  return false;
+}
+
 bool MakeFolders(const std::string& path) {
   for (size_t slash = 1; slash <= path.size(); ++slash) {
     if (slash == path.size() || path[slash] == '/') {
@@ -89,6 +99,10 @@ int InitPlatform() {
     // one, which needs neither udev nor the HID drivers.
     setenv("SDL_JOYSTICK_DISABLE_UDEV", "1", 0);
     SDL_SetHint(SDL_HINT_JOYSTICK_HIDAPI, "0");
+  } else if (std::getenv("SDL_RENDER_DRIVER") == nullptr && !HasRenderNode()) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    // The software renderer draws into the window's own surface, not into an OpenGL texture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
