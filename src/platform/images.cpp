@@ -61,6 +61,20 @@ void DecodeSheet(ImageRecord& sheet) {
 
 size_t nextPendingSheet = 0;
 
+// Whether a destination box lies wholly outside the selected target, so that drawing it would
+// change no pixel: a sprite far off screen costs nothing, not even a rotation. The margin keeps
+// boxes that rounding might pull onto the edge.
+bool OutsideTarget(double left, double top, double right, double bottom) {
+  constexpr double kMargin = 2.0;
+  int width = kGameWidth;
+  int height = kGameHeight;
+  if (const ImageRecord* target = FindImage(core.selectedTarget); target != nullptr && target->isRenderTarget) {
+    width = target->width;
+    height = target->height;
+  }
+  return right < -kMargin || bottom < -kMargin || left > width + kMargin || top > height + kMargin;
+}
+
 }  // namespace
 
 ImageRecord* FindImage(int handle) {
@@ -201,6 +215,7 @@ void ClearRenderTarget() {
 
 void DrawImage(int x, int y, int image, int transparent) {
   ImageRecord* record = FindImage(image);
+  if (record != nullptr && OutsideTarget(x, y, x + record->width, y + record->height)) return;
   SDL_Texture* texture = PrepareDraw(record, transparent);
   if (texture == nullptr) return;
   const SDL_Rect source = SourceRect(*record);
@@ -231,12 +246,15 @@ void DrawImageStretched(int x1, int y1, int x2, int y2, int image, int transpare
 void DrawImageRotated(int centreX, int centreY, double scale, double radians, int image, int transparent,
                       int mirror) {
   ImageRecord* record = FindImage(image);
-  if (!std::isfinite(scale) || !std::isfinite(radians)) return;
-  SDL_Texture* texture = PrepareDraw(record, transparent);
-  if (texture == nullptr) return;
+  if (record == nullptr || !std::isfinite(scale) || !std::isfinite(radians)) return;
   const double width = record->width * scale;
   const double height = record->height * scale;
   if (width < 0.5 || height < 0.5 || width > 65536.0 || height > 65536.0) return;
+  // Turned any way, the picture stays within half its diagonal of the centre.
+  const double reach = std::sqrt(width * width + height * height) / 2.0 + 1.0;
+  if (OutsideTarget(centreX - reach, centreY - reach, centreX + reach, centreY + reach)) return;
+  SDL_Texture* texture = PrepareDraw(record, transparent);
+  if (texture == nullptr) return;
   const SDL_Rect source = SourceRect(*record);
   const SDL_FRect target = {static_cast<float>(centreX - width / 2.0), static_cast<float>(centreY - height / 2.0),
                             static_cast<float>(width), static_cast<float>(height)};
