@@ -214,6 +214,7 @@ void ClearRenderTarget() {
 }
 
 void DrawImage(int x, int y, int image, int transparent) {
+  if (PlatformNoDraw()) return;
   ImageRecord* record = FindImage(image);
   if (record != nullptr && OutsideTarget(x, y, x + record->width, y + record->height)) return;
   SDL_Texture* texture = PrepareDraw(record, transparent);
@@ -245,6 +246,7 @@ void DrawImageStretched(int x1, int y1, int x2, int y2, int image, int transpare
 
 void DrawImageRotated(int centreX, int centreY, double scale, double radians, int image, int transparent,
                       int mirror) {
+  if (PlatformNoDraw()) return;
   ImageRecord* record = FindImage(image);
   if (record == nullptr || !std::isfinite(scale) || !std::isfinite(radians)) return;
   const double width = record->width * scale;

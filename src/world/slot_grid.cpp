@@ -29,8 +29,11 @@ void MarkRange(SlotGrid& grid, int slot, const SlotGridRange& range, bool presen
   const int word = slot / 64;
   for (int row = range.firstRow; row <= range.lastRow; ++row) {
     for (int column = range.firstColumn; column <= range.lastColumn; ++column) {
-      std::uint64_t& cell = grid.cells[row * kGridColumns + column][word];
+      const int index = row * kGridColumns + column;
+      std::uint64_t& cell = grid.cells[index][word];
       cell = present ? (cell | bit) : (cell & ~bit);
+      const auto wordBit = static_cast<std::uint16_t>(1u << word);
+      grid.usedWords[index] = cell != 0 ? (grid.usedWords[index] | wordBit) : (grid.usedWords[index] & ~wordBit);
     }
   }
 }
@@ -41,6 +44,7 @@ bool ValidSlot(int slot) { return slot >= 0 && slot < kGridSlots; }
 
 void ClearSlotGrid(SlotGrid& grid) {
   std::memset(grid.cells, 0, sizeof grid.cells);
+  std::memset(grid.usedWords, 0, sizeof grid.usedWords);
   for (SlotGridRange& range : grid.ranges) range = SlotGridRange{};
 }
 
@@ -65,8 +69,12 @@ int SlotsNearBox(const SlotGrid& grid, double left, double top, double right, do
   std::uint64_t near[kGridSlotWords] = {};
   for (int row = range.firstRow; row <= range.lastRow; ++row) {
     for (int column = range.firstColumn; column <= range.lastColumn; ++column) {
-      const std::uint64_t* cell = grid.cells[row * kGridColumns + column];
-      for (int word = 0; word < kGridSlotWords; ++word) near[word] |= cell[word];
+      const int index = row * kGridColumns + column;
+      const std::uint64_t* cell = grid.cells[index];
+      for (unsigned used = grid.usedWords[index]; used != 0; used &= used - 1) {
+        const int word = __builtin_ctz(used);
+        near[word] |= cell[word];
+      }
     }
   }
   int count = 0;

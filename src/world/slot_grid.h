@@ -11,6 +11,7 @@ constexpr int kGridCellSize = 64;
 constexpr int kGridColumns = 120;  // 7680 pixels: the map's 240 cells of 32 pixels
 constexpr int kGridSlots = 1000;
 constexpr int kGridSlotWords = (kGridSlots + 63) / 64;
+static_assert(kGridSlotWords <= 16, "a cell's used words are kept in 16 bits");
 
 struct SlotGridRange {
   std::int16_t firstColumn = 0;
@@ -21,6 +22,7 @@ struct SlotGridRange {
 
 struct SlotGrid {
   std::uint64_t cells[kGridColumns * kGridColumns][kGridSlotWords];
+  std::uint16_t usedWords[kGridColumns * kGridColumns];  // bit w: cells[...][w] is not 0
   SlotGridRange ranges[kGridSlots];
 };
 
