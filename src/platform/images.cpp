@@ -261,6 +261,14 @@ void DrawImageRotated(int centreX, int centreY, double scale, double radians, in
   const SDL_FRect target = {static_cast<float>(centreX - width / 2.0), static_cast<float>(centreY - height / 2.0),
                             static_cast<float>(width), static_cast<float>(height)};
   const double degrees = radians * 180.0 / 3.14159265358979323846;
+  if (degrees == 0.0 && mirror == 0 && target.x == static_cast<int>(target.x) &&
+      target.y == static_cast<int>(target.y) && target.w == record->width && target.h == record->height) {
+    // Neither turned, scaled nor moved off the pixel grid: a plain copy gives the same pixels
+    // without the software renderer's temporary surface.
+    const SDL_Rect plain = {static_cast<int>(target.x), static_cast<int>(target.y), record->width, record->height};
+    SDL_RenderCopy(core.renderer, texture, &source, &plain);
+    return;
+  }
   SDL_RenderCopyExF(core.renderer, texture, &source, &target, degrees, nullptr,
                     mirror != 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
