@@ -3,6 +3,7 @@
 #include <algorithm>
 
 PoolCounters poolCounters[PoolKind::Count];
+unsigned long poolClaims[PoolKind::Count];
 
 namespace {
 int playerShotActive[kPoolCapacity[PoolKind::PlayerShot]];
@@ -47,14 +48,21 @@ void MarkSlotClaimed(int kind, int slot) {
   if (!IsPoolKind(kind) || slot < 0 || slot >= kPoolCapacity[kind]) return;
   PoolActive(kind)[slot] = 1;
   poolCounters[kind].activeCount += 1;
-  poolCounters[kind].highestUsed = HighestUsedSlot(kind);
+  poolClaims[kind] += 1;
+  // The same as HighestUsedSlot: only this slot has changed, so only it can be the new highest.
+  if (slot > poolCounters[kind].highestUsed) poolCounters[kind].highestUsed = slot;
 }
 
 void FreeSlot(int kind, int slot) {
   if (!IsPoolKind(kind) || slot < 0 || slot >= kPoolCapacity[kind]) return;
+  const int* active = PoolActive(kind);
   PoolActive(kind)[slot] = 0;
   poolCounters[kind].activeCount -= 1;
-  poolCounters[kind].highestUsed = HighestUsedSlot(kind);
+  // The same as HighestUsedSlot: slots above the highest are all free, so a search is needed
+  // only when the highest itself is freed, and it starts below it.
+  int& highest = poolCounters[kind].highestUsed;
+  if (slot < highest) return;
+  while (highest > 0 && active[highest] != 1) highest -= 1;
 }
 
 void ClearAllPools() {

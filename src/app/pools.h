@@ -28,6 +28,10 @@ struct PoolCounters {
 
 extern PoolCounters poolCounters[PoolKind::Count];
 
+// Claims made in each pool since the program started. Never reset, so an index built from a pool
+// can tell that the pool has changed since.
+extern unsigned long poolClaims[PoolKind::Count];
+
 // The pool's `active` array (kPoolCapacity[kind] ints), or nullptr for a kind without slots.
 int* PoolActive(int kind);
 

@@ -8,10 +8,12 @@
 #include "combat/effects.h"
 #include "combat/enemy.h"
 #include "combat/enemy_bullets.h"
+#include "combat/enemy_grid.h"
 #include "combat/enemy_removal.h"
 #include "player/heroine_table.h"
 #include "player/player.h"
 #include "player/player_shots.h"
+#include "world/box_overlap.h"
 #include "world/walls.h"
 
 namespace {
@@ -20,21 +22,19 @@ namespace {
 constexpr int kShotStoppingLayer = 1;
 
 bool HitsWall(double x, double y, double halfWidth, double halfHeight) {
-  const int* active = WallActive();
-  for (int wall = 0; wall <= poolCounters[PoolKind::Wall].highestUsed; ++wall) {
-    if (active[wall] != 1 || walls.layer[wall] != kShotStoppingLayer) continue;
-    if (OverlapsWallBlock(wall, x, y, halfWidth, halfHeight)) return true;
-  }
-  return false;
+  return TouchesWallOfLayer(kShotStoppingLayer, x, y, halfWidth, halfHeight);
 }
 
 // The lowest live, standing enemy whose hit box touches the given box, or -1.
 int FirstEnemyHit(double x, double y, double halfWidth, double halfHeight) {
-  const int* active = EnemyActive();
-  for (int slot = 0; slot <= poolCounters[PoolKind::Enemy].highestUsed; ++slot) {
-    if (active[slot] != 1 || enemies.down[slot] != 0) continue;
-    if (std::fabs(x - enemies.x[slot]) < halfWidth + enemies.hitHalfWidth[slot] &&
-        std::fabs(y - enemies.y[slot]) < halfHeight + enemies.hitHalfHeight[slot]) {
+  int near[kEnemyCapacity];
+  // A pixel of margin: the grid's cells are found from sums that may round the other way.
+  const int count = EnemiesNear(x - halfWidth - 1.0, y - halfHeight - 1.0, x + halfWidth + 1.0, y + halfHeight + 1.0, near);
+  for (int index = 0; index < count; ++index) {
+    const int slot = near[index];
+    if (enemies.down[slot] != 0) continue;
+    if (BoxesTouch(x, y, halfWidth, halfHeight, enemies.x[slot], enemies.y[slot], enemies.hitHalfWidth[slot],
+                   enemies.hitHalfHeight[slot])) {
       return slot;
     }
   }
@@ -59,8 +59,8 @@ void SettleShot(int shot) {
 }
 
 bool TouchesHeroine(int bullet) {
-  return std::fabs(enemyBullets.x[bullet] - player.x) < enemyBullets.hitHalfWidth[bullet] + player.hitHalfWidth &&
-         std::fabs(enemyBullets.y[bullet] - player.y) < enemyBullets.hitHalfHeight[bullet] + player.hitHalfHeight;
+  return BoxesTouch(enemyBullets.x[bullet], enemyBullets.y[bullet], enemyBullets.hitHalfWidth[bullet],
+                    enemyBullets.hitHalfHeight[bullet], player.x, player.y, player.hitHalfWidth, player.hitHalfHeight);
 }
 
 void SettleBullet(int bullet) {
@@ -83,6 +83,7 @@ void SettleBullet(int bullet) {
 }  // namespace
 
 void CheckCollisions() {
+  RebuildEnemyGrid();
   const int* shotActive = PlayerShotActive();
   for (int shot = 0; shot <= poolCounters[PoolKind::PlayerShot].highestUsed; ++shot) {
     if (shotActive[shot] == 1) SettleShot(shot);

@@ -1,11 +1,11 @@
 #include "combat/enemy_create.h"
 
-#include <cmath>
-
 #include "app/pools.h"
 #include "app/run_state.h"
 #include "combat/enemy.h"
+#include "combat/enemy_grid.h"
 #include "combat/enemy_types.h"
+#include "world/box_overlap.h"
 
 namespace {
 
@@ -13,8 +13,8 @@ bool OverlapsLiveEnemy(double x, double y, double hitHalfWidth, double hitHalfHe
   const int* active = EnemyActive();
   for (int slot = 0; slot <= poolCounters[PoolKind::Enemy].highestUsed; ++slot) {
     if (active[slot] != 1) continue;
-    if (std::fabs(x - enemies.x[slot]) < enemies.hitHalfWidth[slot] + hitHalfWidth &&
-        std::fabs(y - enemies.y[slot]) < enemies.hitHalfHeight[slot] + hitHalfHeight) {
+    if (BoxesTouch(x, y, hitHalfWidth, hitHalfHeight, enemies.x[slot], enemies.y[slot], enemies.hitHalfWidth[slot],
+                   enemies.hitHalfHeight[slot])) {
       return true;
     }
   }
@@ -54,6 +54,7 @@ void CreateEnemy(int type, int hitPoints, int experienceValue, int imageSlot, in
   enemies.hitHalfWidth[slot] = hitHalfWidth;
   enemies.hitHalfHeight[slot] = hitHalfHeight;
   MarkSlotClaimed(PoolKind::Enemy, slot);
+  PlaceEnemyInGrid(slot);
 }
 
 void PlaceEnemy(double x, double y, int type, int role, int group) {

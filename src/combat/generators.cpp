@@ -1,6 +1,5 @@
 #include "combat/generators.h"
 
-#include <cmath>
 #include <cstdlib>
 
 #include "app/pools.h"
@@ -10,6 +9,7 @@
 #include "combat/enemy_create.h"
 #include "combat/enemy_removal.h"
 #include "combat/enemy_update.h"
+#include "world/box_overlap.h"
 #include "world/walls.h"
 
 namespace {
@@ -32,15 +32,12 @@ constexpr SpawnSide kSpawnSides[] = {
 };
 
 bool PointBlocked(double x, double y) {
-  const int* wallActive = WallActive();
-  for (int wall = 0; wall <= poolCounters[PoolKind::Wall].highestUsed; ++wall) {
-    if (wallActive[wall] == 1 && OverlapsWallBlock(wall, x, y, kTrooperClearance, kTrooperClearance)) return true;
-  }
+  if (TouchesAnyWall(x, y, kTrooperClearance, kTrooperClearance)) return true;
   // Every slot up to the highest in use counts, live or not, with the position and size it
   // last held.
   for (int slot = 0; slot <= poolCounters[PoolKind::Enemy].highestUsed; ++slot) {
-    if (std::fabs(x - enemies.x[slot]) < enemies.drawHalfWidth[slot] + kTrooperClearance &&
-        std::fabs(y - enemies.y[slot]) < enemies.drawHalfHeight[slot] + kTrooperClearance) {
+    if (BoxesTouch(x, y, kTrooperClearance, kTrooperClearance, enemies.x[slot], enemies.y[slot],
+                   enemies.drawHalfWidth[slot], enemies.drawHalfHeight[slot])) {
       return true;
     }
   }

@@ -1,5 +1,6 @@
 #include "combat/trooper.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -7,8 +8,10 @@
 #include "app/run_state.h"
 #include "combat/enemy.h"
 #include "combat/enemy_bullets.h"
+#include "combat/enemy_grid.h"
 #include "combat/enemy_update.h"
 #include "player/player.h"
+#include "world/box_overlap.h"
 #include "world/walls.h"
 
 namespace {
@@ -24,8 +27,8 @@ void BlockAgainst(int slot, double boxX, double boxY, double boxHalfWidth, doubl
   double& velocityX = enemies.velocityX[slot];
   double& velocityY = enemies.velocityY[slot];
   const auto endsInside = [&] {
-    return std::fabs(enemies.x[slot] + velocityX - boxX) < enemies.hitHalfWidth[slot] + boxHalfWidth &&
-           std::fabs(enemies.y[slot] + velocityY - boxY) < enemies.hitHalfHeight[slot] + boxHalfHeight;
+    return BoxesTouch(enemies.x[slot] + velocityX, enemies.y[slot] + velocityY, enemies.hitHalfWidth[slot],
+                      enemies.hitHalfHeight[slot], boxX, boxY, boxHalfWidth, boxHalfHeight);
   };
   if (velocityX != 0.0 && endsInside()) velocityX = 0.0;
   if (velocityY != 0.0 && endsInside()) velocityY = 0.0;
@@ -48,22 +51,37 @@ void WalkAhead(int slot) {
   enemies.velocityY[slot] = std::sin(radians) * enemies.speed[slot];
 }
 
-// The heroine, then every wall, then every other live enemy. Troopers do not walk through her:
-// they stop at her body box and steer on when she moves.
+// The heroine, then every wall, then every other live enemy, each in slot order. Troopers do not
+// walk through her: they stop at her body box and steer on when she moves. Only boxes that touch
+// the area the whole step sweeps can stop it, so only those near it are tried.
 void BlockStep(int slot) {
   BlockAgainst(slot, player.x, player.y, player.bodyHalfWidth, player.bodyHalfHeight);
+  if (Stopped(slot)) return;
 
-  const int* wallActive = WallActive();
-  for (int wall = 0; wall <= poolCounters[PoolKind::Wall].highestUsed; ++wall) {
-    if (Stopped(slot)) break;
-    if (wallActive[wall] != 1) continue;
+  const double x = enemies.x[slot];
+  const double y = enemies.y[slot];
+  const double endX = x + enemies.velocityX[slot];
+  const double endY = y + enemies.velocityY[slot];
+  // A pixel of margin: the grid's cells are found from sums that may round the other way.
+  const double reachX = enemies.hitHalfWidth[slot] + 1.0;
+  const double reachY = enemies.hitHalfHeight[slot] + 1.0;
+  const double left = std::min(x, endX) - reachX;
+  const double right = std::max(x, endX) + reachX;
+  const double top = std::min(y, endY) - reachY;
+  const double bottom = std::max(y, endY) + reachY;
+
+  int near[kEnemyCapacity > kWallCapacity ? kEnemyCapacity : kWallCapacity];
+  const int wallCount = WallsNear(left, top, right, bottom, near);
+  for (int index = 0; index < wallCount && !Stopped(slot); ++index) {
+    const int wall = near[index];
     BlockAgainst(slot, walls.centerX[wall], walls.centerY[wall], walls.halfWidth[wall], walls.halfHeight[wall]);
   }
+  if (Stopped(slot)) return;
 
-  const int* active = EnemyActive();
-  for (int other = 0; other <= poolCounters[PoolKind::Enemy].highestUsed; ++other) {
-    if (Stopped(slot)) break;
-    if (active[other] != 1 || other == slot) continue;
+  const int enemyCount = EnemiesNear(left, top, right, bottom, near);
+  for (int index = 0; index < enemyCount && !Stopped(slot); ++index) {
+    const int other = near[index];
+    if (other == slot) continue;
     BlockAgainst(slot, enemies.x[other], enemies.y[other], enemies.hitHalfWidth[other], enemies.hitHalfHeight[other]);
   }
 }
@@ -95,6 +113,7 @@ void UpdateTrooper(int slot) {
   BlockStep(slot);
   enemies.x[slot] += enemies.velocityX[slot];
   enemies.y[slot] += enemies.velocityY[slot];
+  PlaceEnemyInGrid(slot);
 
   if (enemies.timer[slot] == kTrooperVolleyTimer && state == TrooperState::Chase) FireVolley(slot);
   enemies.timer[slot] += 1;

@@ -16,6 +16,8 @@ constexpr double kFramesPerSecond = 60.0;
 constexpr int kMaximumCatchUpFrames = 3;
 // Frames in a row that vsync returned far too early before the timer takes over.
 constexpr int kEarlyVsyncLimit = 20;
+// Time each frame of a window may spend decoding pictures that have not been drawn yet.
+constexpr Uint64 kDecodeMillisecondsPerFrame = 4;
 
 struct Pacing {
   bool useVsync = false;
@@ -180,6 +182,9 @@ void PresentFrame() {
       WaitForDeadline();
     }
     pacing.lastPresent = SDL_GetPerformanceCounter();
+    // Pictures not drawn yet are decoded a few at a time in the frame's spare time, so that none
+    // has to be decoded in the middle of a busy frame later.
+    DecodePendingImages(SDL_GetPerformanceFrequency() * kDecodeMillisecondsPerFrame / 1000);
   }
   RestoreSelectedTarget();
   SDL_PumpEvents();

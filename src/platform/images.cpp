@@ -15,42 +15,95 @@ int AddImage(const ImageRecord& record) {
 }
 
 // Prepares a texture for one draw: sampling, blend mode and strength. Opaque draws ignore the
-// colour key's alpha so that key-coloured pixels show as they are.
-bool PrepareDraw(const ImageRecord* image, int transparent) {
-  if (image == nullptr || image->texture == nullptr || core.renderer == nullptr || PlatformNoDraw()) return false;
-  SDL_SetTextureScaleMode(image->texture, core.nearestSampling ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+// colour key's alpha so that key-coloured pixels show as they are. Returns the texture to draw
+// from, or nullptr when nothing is to be drawn.
+SDL_Texture* PrepareDraw(ImageRecord* image, int transparent) {
+  if (image == nullptr || core.renderer == nullptr || PlatformNoDraw()) return nullptr;
+  SDL_Texture* texture = ImageTexture(*image);
+  if (texture == nullptr) return nullptr;
+  SDL_SetTextureScaleMode(texture, core.nearestSampling ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   if (core.blendMode == 0 && transparent == 0) {
-    SDL_SetTextureBlendMode(image->texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureAlphaMod(image->texture, 255);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureAlphaMod(texture, 255);
   } else {
-    ApplyBlendMode(image->texture);
+    ApplyBlendMode(texture);
   }
-  return true;
+  return texture;
 }
 
 SDL_Rect SourceRect(const ImageRecord& image) { return {image.sourceX, image.sourceY, image.width, image.height}; }
 
-SDL_Surface* LoadBmpSurface(const char* path) {
+SDL_Surface* LoadBmpSurface(const std::string& path) {
   std::vector<unsigned char> bytes;
-  if (path == nullptr || !ReadDataFile(path, bytes) || bytes.empty()) return nullptr;
+  if (!ReadDataFile(path, bytes) || bytes.empty()) return nullptr;
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (stream == nullptr) return nullptr;
   return SDL_LoadBMP_RW(stream, 1);
+}
+
+// Turns a sheet's pixels into a texture: ARGB with the colour key of its loading made transparent.
+void DecodeSheet(ImageRecord& sheet) {
+  SDL_Surface* surface = sheet.pending;
+  sheet.pending = nullptr;
+  if (surface == nullptr) return;
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(surface);
+  if (converted == nullptr) return;
+  if (sheet.colorKeyRed >= 0) {
+    SDL_SetColorKey(converted, SDL_TRUE,
+                    SDL_MapRGB(converted->format, static_cast<Uint8>(sheet.colorKeyRed),
+                               static_cast<Uint8>(sheet.colorKeyGreen), static_cast<Uint8>(sheet.colorKeyBlue)));
+  }
+  sheet.texture = SDL_CreateTextureFromSurface(core.renderer, converted);
+  SDL_FreeSurface(converted);
+  sheet.ownsTexture = sheet.texture != nullptr;
+}
+
+size_t nextPendingSheet = 0;
+
+// Whether a destination box lies wholly outside the selected target, so that drawing it would
+// change no pixel: a sprite far off screen costs nothing, not even a rotation. The margin keeps
+// boxes that rounding might pull onto the edge.
+bool OutsideTarget(double left, double top, double right, double bottom) {
+  constexpr double kMargin = 2.0;
+  int width = kGameWidth;
+  int height = kGameHeight;
+  if (const ImageRecord* target = FindImage(core.selectedTarget); target != nullptr && target->isRenderTarget) {
+    width = target->width;
+    height = target->height;
+  }
+  return right < -kMargin || bottom < -kMargin || left > width + kMargin || top > height + kMargin;
 }
 
 }  // namespace
 
 ImageRecord* FindImage(int handle) {
   if (handle <= 0 || handle > static_cast<int>(core.images.size())) return nullptr;
-  ImageRecord* image = &core.images[handle - 1];
-  return image->texture != nullptr ? image : nullptr;
+  return &core.images[handle - 1];
+}
+
+SDL_Texture* ImageTexture(ImageRecord& image) {
+  ImageRecord& sheet = image.sheet >= 0 ? core.images[image.sheet] : image;
+  if (sheet.pending != nullptr) DecodeSheet(sheet);
+  return sheet.texture;
+}
+
+void DecodePendingImages(Uint64 budget) {
+  const Uint64 start = SDL_GetPerformanceCounter();
+  for (; nextPendingSheet < core.images.size(); ++nextPendingSheet) {
+    if (SDL_GetPerformanceCounter() - start >= budget) return;
+    ImageRecord& image = core.images[nextPendingSheet];
+    if (image.pending != nullptr) DecodeSheet(image);
+  }
 }
 
 void DestroyAllImages() {
   for (ImageRecord& image : core.images) {
     if (image.ownsTexture && image.texture != nullptr) SDL_DestroyTexture(image.texture);
+    if (image.pending != nullptr) SDL_FreeSurface(image.pending);
   }
   core.images.clear();
+  nextPendingSheet = 0;
 }
 
 void ApplyBlendMode(SDL_Texture* texture) {
@@ -71,31 +124,27 @@ void ApplyBlendMode(SDL_Texture* texture) {
   }
 }
 
+// The file is read and decoded now, so that a damaged one is known at once; turning its pixels
+// into a texture waits until they are first needed, so that start-up does not wait for pictures
+// the first frames do not show. Without drawing they are never needed.
 int LoadImage(const char* path, int) {
   if (core.renderer == nullptr) return -1;
-  SDL_Surface* surface = LoadBmpSurface(path);
+  SDL_Surface* surface = path != nullptr ? LoadBmpSurface(path) : nullptr;
   if (surface == nullptr) {
     ReportUnreadableDataFile(path != nullptr ? path : "");
     return -1;
   }
-  SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(surface);
-  if (converted == nullptr) return -1;
-  if (core.colorKeyRed >= 0) {
-    SDL_SetColorKey(converted, SDL_TRUE,
-                    SDL_MapRGB(converted->format, static_cast<Uint8>(core.colorKeyRed),
-                               static_cast<Uint8>(core.colorKeyGreen), static_cast<Uint8>(core.colorKeyBlue)));
-  }
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(core.renderer, converted);
-  const int width = converted->w;
-  const int height = converted->h;
-  SDL_FreeSurface(converted);
-  if (texture == nullptr) return -1;
   ImageRecord record;
-  record.texture = texture;
-  record.width = width;
-  record.height = height;
-  record.ownsTexture = true;
+  record.width = surface->w;
+  record.height = surface->h;
+  record.colorKeyRed = core.colorKeyRed;
+  record.colorKeyGreen = core.colorKeyGreen;
+  record.colorKeyBlue = core.colorKeyBlue;
+  if (PlatformNoDraw()) {
+    SDL_FreeSurface(surface);
+  } else {
+    record.pending = surface;
+  }
   return AddImage(record);
 }
 
@@ -106,7 +155,7 @@ int CutSubImage(int x, int y, int width, int height, int image) {
     return -1;
   }
   ImageRecord record;
-  record.texture = sheet->texture;
+  record.sheet = sheet->sheet >= 0 ? sheet->sheet : image - 1;
   record.sourceX = sheet->sourceX + x;
   record.sourceY = sheet->sourceY + y;
   record.width = width;
@@ -165,16 +214,20 @@ void ClearRenderTarget() {
 }
 
 void DrawImage(int x, int y, int image, int transparent) {
-  const ImageRecord* record = FindImage(image);
-  if (!PrepareDraw(record, transparent)) return;
+  if (PlatformNoDraw()) return;
+  ImageRecord* record = FindImage(image);
+  if (record != nullptr && OutsideTarget(x, y, x + record->width, y + record->height)) return;
+  SDL_Texture* texture = PrepareDraw(record, transparent);
+  if (texture == nullptr) return;
   const SDL_Rect source = SourceRect(*record);
   const SDL_Rect target = {x, y, record->width, record->height};
-  SDL_RenderCopy(core.renderer, record->texture, &source, &target);
+  SDL_RenderCopy(core.renderer, texture, &source, &target);
 }
 
 void DrawImageStretched(int x1, int y1, int x2, int y2, int image, int transparent) {
-  const ImageRecord* record = FindImage(image);
-  if (!PrepareDraw(record, transparent)) return;
+  ImageRecord* record = FindImage(image);
+  SDL_Texture* texture = PrepareDraw(record, transparent);
+  if (texture == nullptr) return;
   // A rectangle given right to left or bottom to top draws mirrored, as the corners say.
   SDL_RendererFlip flip = SDL_FLIP_NONE;
   if (x2 < x1) {
@@ -188,28 +241,43 @@ void DrawImageStretched(int x1, int y1, int x2, int y2, int image, int transpare
   if (x2 == x1 || y2 == y1) return;
   const SDL_Rect source = SourceRect(*record);
   const SDL_Rect target = {x1, y1, x2 - x1, y2 - y1};
-  SDL_RenderCopyEx(core.renderer, record->texture, &source, &target, 0.0, nullptr, flip);
+  SDL_RenderCopyEx(core.renderer, texture, &source, &target, 0.0, nullptr, flip);
 }
 
 void DrawImageRotated(int centreX, int centreY, double scale, double radians, int image, int transparent,
                       int mirror) {
-  const ImageRecord* record = FindImage(image);
-  if (!std::isfinite(scale) || !std::isfinite(radians) || !PrepareDraw(record, transparent)) return;
+  if (PlatformNoDraw()) return;
+  ImageRecord* record = FindImage(image);
+  if (record == nullptr || !std::isfinite(scale) || !std::isfinite(radians)) return;
   const double width = record->width * scale;
   const double height = record->height * scale;
   if (width < 0.5 || height < 0.5 || width > 65536.0 || height > 65536.0) return;
+  // Turned any way, the picture stays within half its diagonal of the centre.
+  const double reach = std::sqrt(width * width + height * height) / 2.0 + 1.0;
+  if (OutsideTarget(centreX - reach, centreY - reach, centreX + reach, centreY + reach)) return;
+  SDL_Texture* texture = PrepareDraw(record, transparent);
+  if (texture == nullptr) return;
   const SDL_Rect source = SourceRect(*record);
   const SDL_FRect target = {static_cast<float>(centreX - width / 2.0), static_cast<float>(centreY - height / 2.0),
                             static_cast<float>(width), static_cast<float>(height)};
   const double degrees = radians * 180.0 / 3.14159265358979323846;
-  SDL_RenderCopyExF(core.renderer, record->texture, &source, &target, degrees, nullptr,
+  if (degrees == 0.0 && mirror == 0 && target.x == static_cast<int>(target.x) &&
+      target.y == static_cast<int>(target.y) && target.w == record->width && target.h == record->height) {
+    // Neither turned, scaled nor moved off the pixel grid: a plain copy gives the same pixels
+    // without the software renderer's temporary surface.
+    const SDL_Rect plain = {static_cast<int>(target.x), static_cast<int>(target.y), record->width, record->height};
+    SDL_RenderCopy(core.renderer, texture, &source, &plain);
+    return;
+  }
+  SDL_RenderCopyExF(core.renderer, texture, &source, &target, degrees, nullptr,
                     mirror != 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 void DrawImageRect(int x, int y, int sourceX, int sourceY, int width, int height, int image, int transparent,
                    int mirror) {
-  const ImageRecord* record = FindImage(image);
-  if (!PrepareDraw(record, transparent)) return;
+  ImageRecord* record = FindImage(image);
+  SDL_Texture* texture = PrepareDraw(record, transparent);
+  if (texture == nullptr) return;
   // Only the part inside the image is drawn.
   int left = sourceX < 0 ? 0 : sourceX;
   int top = sourceY < 0 ? 0 : sourceY;
@@ -218,7 +286,7 @@ void DrawImageRect(int x, int y, int sourceX, int sourceY, int width, int height
   if (right <= left || bottom <= top) return;
   const SDL_Rect source = {record->sourceX + left, record->sourceY + top, right - left, bottom - top};
   const SDL_Rect target = {x + (left - sourceX), y + (top - sourceY), right - left, bottom - top};
-  SDL_RenderCopyEx(core.renderer, record->texture, &source, &target, 0.0, nullptr,
+  SDL_RenderCopyEx(core.renderer, texture, &source, &target, 0.0, nullptr,
                    mirror != 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 

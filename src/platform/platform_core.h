@@ -9,13 +9,20 @@
 #include "platform/run_options.h"
 
 struct ImageRecord {
-  SDL_Texture* texture = nullptr;  // shared by every cut of one sheet
+  SDL_Texture* texture = nullptr;  // a loaded sheet's or a render target's; cuts use their sheet's
+  int sheet = -1;                  // the index of the record whose texture a cut shows
   int sourceX = 0;                 // where this image sits in the texture
   int sourceY = 0;
   int width = 0;
   int height = 0;
   bool ownsTexture = false;
   bool isRenderTarget = false;
+  // A loaded sheet keeps the pixels of its file until it is first drawn (or a window has spare
+  // time between frames); only then are they converted into a texture.
+  SDL_Surface* pending = nullptr;
+  int colorKeyRed = -1;  // the colour key when the sheet was loaded
+  int colorKeyGreen = 0;
+  int colorKeyBlue = 0;
 };
 
 struct PlatformCore {
@@ -48,6 +55,11 @@ constexpr int kGameHeight = 480;
 
 // The record behind a handle, or nullptr for 0, -1 and unknown handles.
 ImageRecord* FindImage(int handle);
+// The texture an image draws from, decoding its sheet first if that is still pending; nullptr
+// when there is none.
+SDL_Texture* ImageTexture(ImageRecord& image);
+// Decodes pending sheets until the budget of performance-counter ticks is spent.
+void DecodePendingImages(Uint64 budget);
 void DestroyAllImages();
 
 // frames.cpp

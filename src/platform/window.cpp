@@ -26,6 +26,16 @@ void LoadWindowIcon() {
   SDL_FreeSurface(icon);
 }
 
+// Whether the machine has a graphics processor to render with: a DRM render node. Without one,
+// OpenGL would run on the processor through Mesa's llvmpipe, whose start-up (LLVM) costs far more
+// than SDL's own software renderer, which draws this game's frames as fast.
+bool HasRenderNode() {
+  for (int node = 128; node < 136; ++node) {
+    if (access(("/dev/dri/renderD" + std::to_string(node)).c_str(), F_OK) == 0) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void PlatformWarning(const std::string& message) { std::fprintf(stderr, "fulgorama: %s\n", message.c_str()); }
@@ -62,6 +72,15 @@ int InitPlatform() {
     // renderer, which draws the same pixels everywhere.
     setenv("SDL_VIDEODRIVER", std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "dummy", 1);
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    // Pads plugged in while running are watched through udev, which costs two system calls
+    // every time events are pumped; headless runs take their pad from a script or a virtual
+    // one, which needs neither udev nor the HID drivers.
+    setenv("SDL_JOYSTICK_DISABLE_UDEV", "1", 0);
+    SDL_SetHint(SDL_HINT_JOYSTICK_HIDAPI, "0");
+  } else if (std::getenv("SDL_RENDER_DRIVER") == nullptr && !HasRenderNode()) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    // The software renderer draws into the window's own surface, not into an OpenGL texture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");

@@ -1,12 +1,13 @@
 #include "player/movement.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "app/pools.h"
 #include "app/run_state.h"
 #include "combat/enemy.h"
 #include "player/heroine_table.h"
 #include "player/player.h"
+#include "world/box_overlap.h"
 #include "world/walls.h"
 
 namespace {
@@ -41,29 +42,34 @@ int Sign(double value) { return value > 0.0 ? 1 : (value < 0.0 ? -1 : 0); }
 // The heroine's body box moved by the current velocity against a box given by centre and half
 // sizes; touching edges do not overlap.
 bool MovedBodyOverlaps(double centerX, double centerY, double halfWidth, double halfHeight) {
-  const double bodyX = player.x + player.velocityX;
-  const double bodyY = player.y + player.velocityY;
-  return std::fabs(bodyX - centerX) < player.bodyHalfWidth + halfWidth &&
-         std::fabs(bodyY - centerY) < player.bodyHalfHeight + halfHeight;
+  return BoxesTouch(player.x + player.velocityX, player.y + player.velocityY, player.bodyHalfWidth,
+                    player.bodyHalfHeight, centerX, centerY, halfWidth, halfHeight);
+}
+
+bool MovedBodyOverlapsWall(int slot) {
+  return OverlapsWallBlock(slot, player.x + player.velocityX, player.y + player.velocityY, player.bodyHalfWidth,
+                           player.bodyHalfHeight);
 }
 
 bool Stopped() { return player.velocityX == 0.0 && player.velocityY == 0.0; }
 
-// A block only cancels the component its own direction set.
+// A block only cancels the component its own direction set. Only blocks near the whole step
+// can touch the moved body; they are tried in slot order.
 void WallPass(int direction) {
   const bool horizontal = direction == Direction::Left || direction == Direction::Right;
   const bool vertical = direction == Direction::Up || direction == Direction::Down;
-  const int* active = WallActive();
-  for (int slot = 0; slot <= poolCounters[PoolKind::Wall].highestUsed; ++slot) {
-    if (active[slot] != 1) continue;
-    if (player.velocityX != 0.0 && horizontal &&
-        MovedBodyOverlaps(walls.centerX[slot], walls.centerY[slot], walls.halfWidth[slot], walls.halfHeight[slot])) {
-      player.velocityX = 0.0;
-    }
-    if (player.velocityY != 0.0 && vertical &&
-        MovedBodyOverlaps(walls.centerX[slot], walls.centerY[slot], walls.halfWidth[slot], walls.halfHeight[slot])) {
-      player.velocityY = 0.0;
-    }
+  const double endX = player.x + player.velocityX;
+  const double endY = player.y + player.velocityY;
+  // A pixel of margin: the grid's cells are found from sums that may round the other way.
+  const double reachX = player.bodyHalfWidth + 1.0;
+  const double reachY = player.bodyHalfHeight + 1.0;
+  int near[kWallCapacity];
+  const int count = WallsNear(std::min(player.x, endX) - reachX, std::min(player.y, endY) - reachY,
+                              std::max(player.x, endX) + reachX, std::max(player.y, endY) + reachY, near);
+  for (int index = 0; index < count; ++index) {
+    const int slot = near[index];
+    if (player.velocityX != 0.0 && horizontal && MovedBodyOverlapsWall(slot)) player.velocityX = 0.0;
+    if (player.velocityY != 0.0 && vertical && MovedBodyOverlapsWall(slot)) player.velocityY = 0.0;
     if (Stopped()) return;
   }
 }

@@ -1,10 +1,34 @@
 #include "world/walls.h"
 
-#include <cmath>
-
+#include "world/box_overlap.h"
 #include "world/map_file.h"
+#include "world/slot_grid.h"
 
 Wall walls;
+
+namespace {
+
+static_assert(kWallCapacity <= kGridSlots);
+
+// Blocks never move once built, so the grid is made again only when the pool has had a claim
+// since it was last made (a new stage, a continue, a test's own blocks).
+SlotGrid wallGrid;
+unsigned long wallGridClaims = ~0ul;
+
+void BringWallGridUpToDate() {
+  if (wallGridClaims == poolClaims[PoolKind::Wall]) return;
+  wallGridClaims = poolClaims[PoolKind::Wall];
+  ClearSlotGrid(wallGrid);
+  const int* active = WallActive();
+  for (int slot = 0; slot <= poolCounters[PoolKind::Wall].highestUsed; ++slot) {
+    if (active[slot] != 1) continue;
+    PlaceInSlotGrid(wallGrid, slot, walls.centerX[slot] - walls.halfWidth[slot],
+                    walls.centerY[slot] - walls.halfHeight[slot], walls.centerX[slot] + walls.halfWidth[slot],
+                    walls.centerY[slot] + walls.halfHeight[slot]);
+  }
+}
+
+}  // namespace
 
 void AddWallBlock(double left, double top, int layer, int code) {
   const WallBlockSize* size = FindWallBlockSize(code);
@@ -38,6 +62,44 @@ void BuildWalls() {
 }
 
 bool OverlapsWallBlock(int slot, double x, double y, double halfWidth, double halfHeight) {
-  return std::fabs(x - walls.centerX[slot]) < halfWidth + walls.halfWidth[slot] &&
-         std::fabs(y - walls.centerY[slot]) < halfHeight + walls.halfHeight[slot];
+  return BoxesTouch(x, y, halfWidth, halfHeight, walls.centerX[slot], walls.centerY[slot], walls.halfWidth[slot],
+                    walls.halfHeight[slot]);
+}
+
+int WallsNear(double left, double top, double right, double bottom, int* slots) {
+  BringWallGridUpToDate();
+  const int near = SlotsNearBox(wallGrid, left, top, right, bottom, slots);
+  const int* active = WallActive();
+  int count = 0;
+  for (int index = 0; index < near; ++index) {
+    if (active[slots[index]] == 1) slots[count++] = slots[index];
+  }
+  return count;
+}
+
+namespace {
+
+constexpr int kAnyLayer = 0;
+
+bool TouchesWall(int layer, double x, double y, double halfWidth, double halfHeight) {
+  int near[kWallCapacity];
+  // A pixel of margin: the grid's cells are found from sums that may round the other way.
+  const int count = WallsNear(x - halfWidth - 1.0, y - halfHeight - 1.0, x + halfWidth + 1.0, y + halfHeight + 1.0, near);
+  for (int index = 0; index < count; ++index) {
+    const int slot = near[index];
+    if ((layer == kAnyLayer || walls.layer[slot] == layer) && OverlapsWallBlock(slot, x, y, halfWidth, halfHeight)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool TouchesAnyWall(double x, double y, double halfWidth, double halfHeight) {
+  return TouchesWall(kAnyLayer, x, y, halfWidth, halfHeight);
+}
+
+bool TouchesWallOfLayer(int layer, double x, double y, double halfWidth, double halfHeight) {
+  return TouchesWall(layer, x, y, halfWidth, halfHeight);
 }

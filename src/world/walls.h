@@ -57,3 +57,12 @@ void BuildWalls();
 
 // The box test against one block; touching edges do not overlap.
 bool OverlapsWallBlock(int slot, double x, double y, double halfWidth, double halfHeight);
+
+// The live blocks that may touch the box from (left, top) to (right, bottom), ascending by slot,
+// written into slots (room for kWallCapacity); returns how many. A block left out cannot touch
+// the box; one listed still needs OverlapsWallBlock.
+int WallsNear(double left, double top, double right, double bottom, int* slots);
+
+// Whether a box given by centre and half sizes touches a live block (of the layer).
+bool TouchesAnyWall(double x, double y, double halfWidth, double halfHeight);
+bool TouchesWallOfLayer(int layer, double x, double y, double halfWidth, double halfHeight);

@@ -1,0 +1,45 @@
+#include "combat/enemy_grid.h"
+
+#include "app/pools.h"
+#include "combat/enemy.h"
+#include "world/slot_grid.h"
+
+namespace {
+
+static_assert(kEnemyCapacity <= kGridSlots);
+
+SlotGrid enemyGrid;
+int highestPlaced = -1;  // no slot above it is in the grid
+
+}  // namespace
+
+void RebuildEnemyGrid() {
+  const int* active = EnemyActive();
+  const int highestUsed = poolCounters[PoolKind::Enemy].highestUsed;
+  const int last = highestPlaced > highestUsed ? highestPlaced : highestUsed;
+  for (int slot = 0; slot <= last && slot < kEnemyCapacity; ++slot) {
+    if (active[slot] == 1) {
+      PlaceEnemyInGrid(slot);
+    } else {
+      RemoveFromSlotGrid(enemyGrid, slot);
+    }
+  }
+  highestPlaced = highestUsed;
+}
+
+void PlaceEnemyInGrid(int slot) {
+  if (slot > highestPlaced) highestPlaced = slot;
+  PlaceInSlotGrid(enemyGrid, slot, enemies.x[slot] - enemies.hitHalfWidth[slot],
+                  enemies.y[slot] - enemies.hitHalfHeight[slot], enemies.x[slot] + enemies.hitHalfWidth[slot],
+                  enemies.y[slot] + enemies.hitHalfHeight[slot]);
+}
+
+int EnemiesNear(double left, double top, double right, double bottom, int* slots) {
+  const int near = SlotsNearBox(enemyGrid, left, top, right, bottom, slots);
+  const int* active = EnemyActive();
+  int count = 0;
+  for (int index = 0; index < near; ++index) {
+    if (active[slots[index]] == 1) slots[count++] = slots[index];
+  }
+  return count;
+}

@@ -1,0 +1,87 @@
+#include "world/slot_grid.h"
+
+#include <cstring>
+
+namespace {
+
+int CellOf(double coordinate) {
+  if (!(coordinate >= 0.0)) return 0;  // also a NaN
+  if (coordinate >= static_cast<double>(kGridColumns * kGridCellSize)) return kGridColumns - 1;
+  return static_cast<int>(coordinate) / kGridCellSize;
+}
+
+SlotGridRange RangeOf(double left, double top, double right, double bottom) {
+  SlotGridRange range;
+  range.firstColumn = static_cast<std::int16_t>(CellOf(left));
+  range.lastColumn = static_cast<std::int16_t>(CellOf(right));
+  range.firstRow = static_cast<std::int16_t>(CellOf(top));
+  range.lastRow = static_cast<std::int16_t>(CellOf(bottom));
+  return range;
+}
+
+bool SameRange(const SlotGridRange& first, const SlotGridRange& second) {
+  return first.firstColumn == second.firstColumn && first.lastColumn == second.lastColumn &&
+         first.firstRow == second.firstRow && first.lastRow == second.lastRow;
+}
+
+void MarkRange(SlotGrid& grid, int slot, const SlotGridRange& range, bool present) {
+  const std::uint64_t bit = std::uint64_t{1} << (slot % 64);
+  const int word = slot / 64;
+  for (int row = range.firstRow; row <= range.lastRow; ++row) {
+    for (int column = range.firstColumn; column <= range.lastColumn; ++column) {
+      const int index = row * kGridColumns + column;
+      std::uint64_t& cell = grid.cells[index][word];
+      cell = present ? (cell | bit) : (cell & ~bit);
+      const auto wordBit = static_cast<std::uint16_t>(1u << word);
+      grid.usedWords[index] = cell != 0 ? (grid.usedWords[index] | wordBit) : (grid.usedWords[index] & ~wordBit);
+    }
+  }
+}
+
+bool ValidSlot(int slot) { return slot >= 0 && slot < kGridSlots; }
+
+}  // namespace
+
+void ClearSlotGrid(SlotGrid& grid) {
+  std::memset(grid.cells, 0, sizeof grid.cells);
+  std::memset(grid.usedWords, 0, sizeof grid.usedWords);
+  for (SlotGridRange& range : grid.ranges) range = SlotGridRange{};
+}
+
+void PlaceInSlotGrid(SlotGrid& grid, int slot, double left, double top, double right, double bottom) {
+  if (!ValidSlot(slot)) return;
+  const SlotGridRange range = RangeOf(left, top, right, bottom);
+  SlotGridRange& placed = grid.ranges[slot];
+  if (SameRange(range, placed)) return;
+  MarkRange(grid, slot, placed, false);
+  MarkRange(grid, slot, range, true);
+  placed = range;
+}
+
+void RemoveFromSlotGrid(SlotGrid& grid, int slot) {
+  if (!ValidSlot(slot) || grid.ranges[slot].lastColumn < 0) return;
+  MarkRange(grid, slot, grid.ranges[slot], false);
+  grid.ranges[slot] = SlotGridRange{};
+}
+
+int SlotsNearBox(const SlotGrid& grid, double left, double top, double right, double bottom, int* slots) {
+  const SlotGridRange range = RangeOf(left, top, right, bottom);
+  std::uint64_t near[kGridSlotWords] = {};
+  for (int row = range.firstRow; row <= range.lastRow; ++row) {
+    for (int column = range.firstColumn; column <= range.lastColumn; ++column) {
+      const int index = row * kGridColumns + column;
+      const std::uint64_t* cell = grid.cells[index];
+      for (unsigned used = grid.usedWords[index]; used != 0; used &= used - 1) {
+        const int word = __builtin_ctz(used);
+        near[word] |= cell[word];
+      }
+    }
+  }
+  int count = 0;
+  for (int word = 0; word < kGridSlotWords; ++word) {
+    for (std::uint64_t bits = near[word]; bits != 0; bits &= bits - 1) {
+      slots[count++] = word * 64 + __builtin_ctzll(bits);
+    }
+  }
+  return count;
+}

@@ -1,0 +1,36 @@
+// A grid over the map that tells which pool slots lie near a box. Each slot is entered in every
+// cell its box reaches; a query returns the slots of the cells the query box reaches, each once,
+// in ascending slot order, so that a loop over them meets boxes in the same order as a loop over
+// the whole pool. It may return slots whose boxes do not touch the query box: callers still make
+// the exact box test. Positions outside the map fall into the border cells.
+#pragma once
+
+#include <cstdint>
+
+constexpr int kGridCellSize = 64;
+constexpr int kGridColumns = 120;  // 7680 pixels: the map's 240 cells of 32 pixels
+constexpr int kGridSlots = 1000;
+constexpr int kGridSlotWords = (kGridSlots + 63) / 64;
+static_assert(kGridSlotWords <= 16, "a cell's used words are kept in 16 bits");
+
+struct SlotGridRange {
+  std::int16_t firstColumn = 0;
+  std::int16_t lastColumn = -1;  // an empty range: the slot is in no cell
+  std::int16_t firstRow = 0;
+  std::int16_t lastRow = -1;
+};
+
+struct SlotGrid {
+  std::uint64_t cells[kGridColumns * kGridColumns][kGridSlotWords];
+  std::uint16_t usedWords[kGridColumns * kGridColumns];  // bit w: cells[...][w] is not 0
+  SlotGridRange ranges[kGridSlots];
+};
+
+// Takes every slot out of every cell.
+void ClearSlotGrid(SlotGrid& grid);
+// Enters the slot in the cells its box reaches, leaving the cells it was in before.
+void PlaceInSlotGrid(SlotGrid& grid, int slot, double left, double top, double right, double bottom);
+void RemoveFromSlotGrid(SlotGrid& grid, int slot);
+// Writes the slots in the cells the box reaches into slots (room for kGridSlots), ascending,
+// and returns how many there are.
+int SlotsNearBox(const SlotGrid& grid, double left, double top, double right, double bottom, int* slots);
