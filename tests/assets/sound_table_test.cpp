@@ -124,7 +124,7 @@ TEST_F(SoundTableTest, TriggeringAnEffectThatIsSoundingStartsItAgain) {
   const std::size_t triggeredAt = MixedFrameCount();
   PlaySoundEffect(SoundId::Explosion);
   PauseAllSound(false);
-  ASSERT_TRUE(WaitForMixer([](const mixer_capture::State& state) { return state.watchedSoundEndedAt != 0; }));
+  ASSERT_TRUE(WaitForMixer([](const MixerCapture::State& state) { return state.watchedSoundEndedAt != 0; }));
   const std::size_t soundedAfterTrigger = WatchedSoundEndedAt() - triggeredAt;
   // The end is seen after the buffer (1024 frames) it falls in.
   EXPECT_GE(soundedAfterTrigger, length);

@@ -196,7 +196,7 @@ TEST_F(SoundTest, VolumeScalesTheOutputAndChangesAPlayingSoundAtOnce) {
   SetSoundVolume(64, sound);  // set before playing: 64/255 of full level
   PlaySound(sound, 3, 1);
   const auto levelMixed = [](std::int16_t level) {
-    return WaitForMixer([level](const mixer_capture::State& state) { return CountFrames(state.left, level) >= 4096; });
+    return WaitForMixer([level](const MixerCapture::State& state) { return CountFrames(state.left, level) >= 4096; });
   };
   ASSERT_TRUE(levelMixed(kLevel / 4));
   SetSoundVolume(255, sound);
@@ -216,7 +216,7 @@ TEST_F(SoundTest, LoopingPlaysOnWithoutGapsUntilStopped) {
   OpenDevice();
   const int sound = LoadSound("Data02/short.wav", 3, -1);
   PlaySound(sound, 3, 1);
-  ASSERT_TRUE(WaitForMixer([](const mixer_capture::State& state) { return CountSounding(state.left) >= 5 * 4410; }));
+  ASSERT_TRUE(WaitForMixer([](const MixerCapture::State& state) { return CountSounding(state.left) >= 5 * 4410; }));
   EXPECT_EQ(IsSoundPlaying(sound), 1);
   StopSound(sound);
   EXPECT_EQ(IsSoundPlaying(sound), 0);
@@ -232,7 +232,7 @@ TEST_F(SoundTest, DeleteSilencesTheSoundAndItsHandleStaysDead) {
   OpenDevice();
   const int deleted = LoadSound("Data02/long.wav", 3, -1);
   PlaySound(deleted, 3, 1);
-  ASSERT_TRUE(WaitForMixer([](const mixer_capture::State& state) { return CountSounding(state.left) >= 2048; }));
+  ASSERT_TRUE(WaitForMixer([](const MixerCapture::State& state) { return CountSounding(state.left) >= 2048; }));
   DeleteSound(deleted);
   EXPECT_EQ(IsSoundPlaying(deleted), 0);
 

@@ -20,7 +20,7 @@
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
 
-namespace mixer_capture {
+namespace MixerCapture {
 
 struct State {
   std::mutex lock;
@@ -56,10 +56,10 @@ inline void SDLCALL CaptureMixedFrames(void*, Uint8* stream, int length) {
   state.changed.notify_all();
 }
 
-}  // namespace mixer_capture
+}  // namespace MixerCapture
 
 inline void StartMixerCapture() {
-  mixer_capture::State& state = mixer_capture::Shared();
+  MixerCapture::State& state = MixerCapture::Shared();
   {
     std::lock_guard guard(state.lock);
     state.left.clear();
@@ -68,27 +68,27 @@ inline void StartMixerCapture() {
     state.watchedSound = 0;
     state.watchedSoundEndedAt = 0;
   }
-  Mix_SetPostMix(mixer_capture::CaptureMixedFrames, nullptr);
+  Mix_SetPostMix(MixerCapture::CaptureMixedFrames, nullptr);
 }
 
 inline void StopMixerCapture() { Mix_SetPostMix(nullptr, nullptr); }
 
 inline std::vector<std::int16_t> MixedFrames() {
-  mixer_capture::State& state = mixer_capture::Shared();
+  MixerCapture::State& state = MixerCapture::Shared();
   std::lock_guard guard(state.lock);
   return state.left;
 }
 
 inline std::size_t MixedFrameCount() {
-  mixer_capture::State& state = mixer_capture::Shared();
+  MixerCapture::State& state = MixerCapture::Shared();
   std::lock_guard guard(state.lock);
   return state.left.size();
 }
 
 // Waits until the condition (checked under the capture's lock, after every mixed buffer) holds.
 // The limit only ends a test whose sound never comes; it is far beyond any healthy run.
-inline bool WaitForMixer(const std::function<bool(const mixer_capture::State&)>& condition) {
-  mixer_capture::State& state = mixer_capture::Shared();
+inline bool WaitForMixer(const std::function<bool(const MixerCapture::State&)>& condition) {
+  MixerCapture::State& state = MixerCapture::Shared();
   std::unique_lock guard(state.lock);
   return state.changed.wait_for(guard, std::chrono::seconds(60), [&] { return condition(state); });
 }
@@ -96,38 +96,38 @@ inline bool WaitForMixer(const std::function<bool(const mixer_capture::State&)>&
 // Lets the mixer run on until at least this many more frames have been mixed.
 inline bool LetMixerRun(std::size_t frames) {
   const std::size_t target = MixedFrameCount() + frames;
-  return WaitForMixer([&](const mixer_capture::State& state) { return state.left.size() >= target; });
+  return WaitForMixer([&](const MixerCapture::State& state) { return state.left.size() >= target; });
 }
 
 // Waits until the sound has ended on the audio thread (the watch notes the frame count then).
 inline bool WaitUntilSoundEnds(int sound) {
-  return WaitForMixer([&](const mixer_capture::State&) { return IsSoundPlaying(sound) == 0; });
+  return WaitForMixer([&](const MixerCapture::State&) { return IsSoundPlaying(sound) == 0; });
 }
 
 // The mixer pauses all sound by itself right after the buffer in which the count of mixed frames
 // reaches `frames` more than now. Start the sound (or resume it) after asking.
 inline void HoldSoundAfter(std::size_t frames) {
-  mixer_capture::State& state = mixer_capture::Shared();
+  MixerCapture::State& state = MixerCapture::Shared();
   std::lock_guard guard(state.lock);
   state.holdAt = state.left.size() + frames;
   state.held = false;
 }
 
 inline bool WaitUntilHeld() {
-  return WaitForMixer([](const mixer_capture::State& state) { return state.held; });
+  return WaitForMixer([](const MixerCapture::State& state) { return state.held; });
 }
 
 // Notes the count of mixed frames at the end of the first buffer after which the sound no longer
 // plays; the count is read with WatchedSoundEndedAt once WaitUntilSoundEnds returns.
 inline void WatchSoundEnd(int sound) {
-  mixer_capture::State& state = mixer_capture::Shared();
+  MixerCapture::State& state = MixerCapture::Shared();
   std::lock_guard guard(state.lock);
   state.watchedSound = sound;
   state.watchedSoundEndedAt = 0;
 }
 
 inline std::size_t WatchedSoundEndedAt() {
-  mixer_capture::State& state = mixer_capture::Shared();
+  MixerCapture::State& state = MixerCapture::Shared();
   std::lock_guard guard(state.lock);
   return state.watchedSoundEndedAt;
 }
