@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/media_headers.h"
 #include "platform/platform.h"
 #include "platform/platform_core.h"
 #include "platform/platform_internal.h"
@@ -30,15 +31,24 @@ bool PrepareDraw(const ImageRecord* image, int transparent) {
 
 SDL_Rect SourceRect(const ImageRecord& image) { return {image.sourceX, image.sourceY, image.width, image.height}; }
 
-SDL_Surface* LoadBmpSurface(const char* path) {
-  std::vector<unsigned char> bytes;
-  if (path == nullptr || !ReadDataFile(path, bytes) || bytes.empty()) return nullptr;
-  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (stream == nullptr) return nullptr;
-  return SDL_LoadBMP_RW(stream, 1);
-}
-
 }  // namespace
+
+SDL_Surface* LoadBmpSurface(const char* path, std::string& problem) {
+  std::vector<unsigned char> bytes;
+  if (path == nullptr || !ReadDataFile(path, bytes)) return nullptr;
+  if (bytes.empty()) {
+    problem = "it is empty";
+    return nullptr;
+  }
+  if (const std::string header = BmpHeaderProblem(bytes); !header.empty()) {
+    problem = "it " + header;
+    return nullptr;
+  }
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* surface = stream != nullptr ? SDL_LoadBMP_RW(stream, 1) : nullptr;
+  if (surface == nullptr) problem = SDL_GetError();
+  return surface;
+}
 
 ImageRecord* FindImage(int handle) {
   if (handle <= 0 || handle > static_cast<int>(core.images.size())) return nullptr;
@@ -73,9 +83,14 @@ void ApplyBlendMode(SDL_Texture* texture) {
 
 int LoadImage(const char* path, int) {
   if (core.renderer == nullptr) return -1;
-  SDL_Surface* surface = LoadBmpSurface(path);
+  std::string problem;
+  SDL_Surface* surface = LoadBmpSurface(path, problem);
   if (surface == nullptr) {
-    ReportUnreadableDataFile(path != nullptr ? path : "");
+    if (!problem.empty()) {
+      PlatformWarning(std::string(path) + ": not a picture the game can use (" + problem + ")");
+    } else {
+      ReportUnreadableDataFile(path != nullptr ? path : "");
+    }
     return -1;
   }
   SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);

@@ -51,19 +51,11 @@ void OpenFirstController() {
 
 void LoadControllerMappings() {
   // The community mapping file, when the player or the data folder provides one.
-  if (SDL_RWops* file = SDL_RWFromFile("gamecontrollerdb.txt", "rb"); file != nullptr) {
-    SDL_GameControllerAddMappingsFromRW(file, 1);
-  }
-  std::string userFile;
+  AddPadMappingsFromFile("gamecontrollerdb.txt");
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') {
-    userFile = std::string(xdg) + "/fulgorama/gamecontrollerdb.txt";
+    AddPadMappingsFromFile(std::string(xdg) + "/fulgorama/gamecontrollerdb.txt");
   } else if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0') {
-    userFile = std::string(home) + "/.local/share/fulgorama/gamecontrollerdb.txt";
-  }
-  if (!userFile.empty()) {
-    if (SDL_RWops* file = SDL_RWFromFile(userFile.c_str(), "rb"); file != nullptr) {
-      SDL_GameControllerAddMappingsFromRW(file, 1);
-    }
+    AddPadMappingsFromFile(std::string(home) + "/.local/share/fulgorama/gamecontrollerdb.txt");
   }
 }
 
