@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -29,6 +30,9 @@ int practiceStage = 0;
 int practiceDifficulty = 0;
 
 bool ReadWholeFile(const std::string& path, std::string& text) {
+  // A folder opens like a file and reads as empty: only a plain file is a script.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return false;
   std::ifstream file(path, std::ios::binary);
   if (!file) return false;
   std::ostringstream contents;
