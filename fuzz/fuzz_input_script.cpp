@@ -25,7 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   InputScript script;
   std::string error;
   if (!ParseInputScript(text, script, error)) {
-    if (error.rfind("line ", 0) != 0) std::abort();
+    // One short printable line, whatever bytes the script held.
+    if (error.rfind("line ", 0) != 0 || error.size() > 200) std::abort();
+    for (const char letter : error) {
+      if (letter < 0x20 || letter > 0x7E) std::abort();
+    }
     return 0;
   }
   std::string written;
