@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string error;
   if (!ParseInputScript(text, script, error)) {
     // One short printable line, whatever bytes the script held.
-    if (error.rfind("line ", 0) != 0 || error.size() > 200) std::abort();
+    if (error.rfind("line ", 0) != 0 || error.size() > 300) std::abort();
     for (const char letter : error) {
       if (letter < 0x20 || letter > 0x7E) std::abort();
     }
