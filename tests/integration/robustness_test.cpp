@@ -400,7 +400,7 @@ std::vector<Row> Rows() {
       {kSave, D::RandomBytes, Run::KeyConfig, {"save_data.dat holds numbers that are no pad button"}, true},
       {kSave, D::HugeClaim, Run::KeyConfig, {"save_data.dat holds numbers that are no pad button"}, true},
       {kSave, D::WrongType, Run::KeyConfig, {"save_data.dat holds numbers that are no pad button"}, true},
-      {kSave, D::Unreadable, Run::KeyConfig, {"save_data.dat cannot be read", "save_data.dat cannot be opened"}},
+      {kSave, D::Unreadable, Run::KeyConfig, {"save_data.dat cannot be read", "save_data.dat cannot be made"}},
       {kSave, D::Folder, Run::KeyConfig, {"save_data.dat is not a plain file", "save_data.dat cannot be made"}},
 
       {kArchive, D::Missing, Run::Title, {"neither the folder Data02 nor Data02.dat"}},
