@@ -15,17 +15,20 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   const std::string folder = EnterFuzzFolder();
   setenv("XDG_DATA_HOME", folder.c_str(), 1);  // no player's mapping file there
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (SDL_Init(SDL_INIT_GAMECONTROLLER) != 0) std::abort();
+  // The joysticks stay up for the whole run; the controller layer, which holds the mappings, is
+  // started afresh for every input so that mappings never pile up from one input to the next.
+  if (SDL_Init(SDL_INIT_JOYSTICK) != 0) std::abort();
   if (SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 16, 1) < 0) std::abort();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   WriteFuzzFile("gamecontrollerdb.txt", data, size);
-  // SDL keeps the mappings of earlier inputs; a later one for the same pad replaces them.
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   InitInput();
   SampleFrameInput();
   ReadPadState(1);
   ShutdownInput();
+  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   return 0;
 }

@@ -18,6 +18,9 @@ run_one() {
   local corpus="$build/long/$target"
   local options=()
   [[ $target == fuzz_map_file ]] && options+=(-max_len=1300000)
+  # SDL's controller layer keeps allocations from one start to the next, which makes libFuzzer scan
+  # for leaks after every input: three quarters of the time. The ten-second test run keeps the check.
+  [[ $target == fuzz_controller_mappings ]] && options+=(-detect_leaks=0)
   mkdir -p "$corpus"
   cp -n "$here/corpus/$target/"* "$corpus/"
   nice -n 10 "$build/$target" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 -print_final_stats=1 \
