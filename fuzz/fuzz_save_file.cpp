@@ -49,8 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<unsigned char> after = ReadBack(kPath);
   if (after.size() < size) std::abort();
   for (size_t at = 0; at < size; ++at) {
-    const bool inField = (at >= kSaveMarkerOffset && at < kSaveMarkerOffset + 4) ||
-                         (at >= static_cast<size_t>(SavedButtonOffset(1)) && at < static_cast<size_t>(kSaveFileMinimumSize));
+    const bool inMarker = at >= kSaveMarkerOffset && at < kSaveMarkerOffset + 4;
+    const bool inButtons = at >= static_cast<size_t>(SavedButtonOffset(1)) && at < static_cast<size_t>(kSaveFileMinimumSize);
+    const bool inField = inMarker || inButtons;
     if (!inField && after[at] != data[at]) std::abort();
   }
   // What was stored reads back as stored.

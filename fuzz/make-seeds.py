@@ -182,7 +182,8 @@ def text_seeds():
           b"\t9\tpad7   # comment\n")
     write("fuzz_input_script", "bad-order", b"10 z\n5 x\n")
     write("fuzz_command_line", "practice",
-          b"--headless\0--no-draw\0--seed\0" + b"42\0--stage\0" + b"3\0--difficulty\0" + b"2\0--max-frames\0" + b"600\0")
+          b"--headless\0--no-draw\0--seed\0" + b"42\0--stage\0" + b"3\0--difficulty\0" + b"2\0"
+          b"--max-frames\0" + b"600\0")
     write("fuzz_command_line", "files",
           b"--data\0/tmp/data\0--input\0script.txt\0--record\0out.txt\0--trace\0trace.json\0"
           b"--screenshot\0" + b"120:shot.png\0--screenshot\0" + b"7:b.bmp\0")

@@ -48,8 +48,10 @@ std::string ChunkProblem(const std::vector<unsigned char>& bytes, std::size_t fi
 std::string BmpHeaderProblem(const std::vector<unsigned char>& bytes) {
   if (!StartsWith(bytes, 0, "BM")) return {};
   // SDL reads a field past the end of a short file as 0 and still sizes the picture from the rest.
-  std::vector<unsigned char> header(bytes.begin(), bytes.begin() + static_cast<long>(std::min<std::size_t>(bytes.size(), 34)));
-  header.resize(34, 0);
+  constexpr std::size_t kHeaderBytes = 34;  // up to the compression field
+  const auto present = static_cast<long>(std::min(bytes.size(), kHeaderBytes));
+  std::vector<unsigned char> header(bytes.begin(), bytes.begin() + present);
+  header.resize(kHeaderBytes, 0);
   const std::uint32_t headerSize = LittleEndian32(header, 14);
   long long width = 0;
   long long height = 0;
@@ -68,7 +70,8 @@ std::string BmpHeaderProblem(const std::vector<unsigned char>& bytes) {
   height = std::llabs(height);  // a negative height stores the rows top to bottom
   if (width <= 0 || height <= 0) return {};
   if (width > kLargestImageSide || height > kLargestImageSide || width * height > kLargestImagePixels) {
-    return "claims " + std::to_string(width) + " x " + std::to_string(height) + " pixels, more than a picture of the game can have";
+    return "claims " + std::to_string(width) + " x " + std::to_string(height) +
+           " pixels, more than a picture of the game can have";
   }
   if (compression != kBmpPlain && compression != kBmpBitFields && compression != kBmpAlphaBitFields) return {};
   if (bitsPerPixel <= 0 || bitsPerPixel > 32) return {};

@@ -175,6 +175,7 @@ class RobustnessTest : public ::testing::TestWithParam<Row> {
     ASSERT_EQ(std::system(pack.c_str()), 0);
     fs::remove_all(data_ + "/Data02");
     fs::copy_file(packed + "/" + kArchive, data_ + "/" + kArchive);
+    fs::remove_all(packed);  // the music's archive alone is tens of megabytes
   }
 
   std::string PathOf(const Row& row) const {
@@ -320,7 +321,9 @@ TEST_P(RobustnessTest, TheGamePlaysOnSaysWhatIsWrongAndKeepsTheFile) {
     ASSERT_EQ(after.bytes.size(), before.bytes.size());
     for (std::size_t at = 0; at < before.bytes.size(); ++at) {
       const bool field = (at >= 4 && at < 8) || (at >= 14 && at < 34);
-      if (!field) EXPECT_EQ(after.bytes[at], before.bytes[at]) << "byte " << at << " is outside the fields";
+      if (!field) {
+        EXPECT_EQ(after.bytes[at], before.bytes[at]) << "byte " << at << " is outside the fields";
+      }
     }
     return;
   }
