@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
+  clang libclang-rt-14-dev
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libzip-dev zipcmp zipmerge ziptool
   libsndfile1-dev libcairo2-dev libfontconfig-dev

@@ -13,7 +13,6 @@
 #include "player/heroine_table.h"
 #include "player/party_order.h"
 #include "player/roster.h"
-#include "world/map_file.h"
 #include "world/walls.h"
 
 MenuStack menuStack;
@@ -32,7 +31,6 @@ constexpr int kOrderMenuRows = 8;
 constexpr int kTwoRowMenuRows = 2;
 
 // Objects of the map's object layer are stored as their type minus this.
-constexpr int kObjectTypeBase = 100;
 
 void MoveCursorDown() {
   int& row = menuStack.row[menuStack.cursorLevel];
@@ -120,12 +118,7 @@ void ContinueStage() {
   LoadStageLayout(run.stage);
   BuildWalls();
   run.experience = run.experienceAtStageStart;
-  for (int x = 0; x < kLayerCells; ++x) {
-    for (int y = 0; y < kLayerCells; ++y) {
-      const int object = ObjectLayer[x][y];
-      if (object != 0) PlaceEnemy(32.0 * x + 64.0, 32.0 * y + 64.0, object + kObjectTypeBase, EnemyRole::Member, 0);
-    }
-  }
+  PlaceMapObjects();
 }
 
 // --- Drawing ---

@@ -1,5 +1,7 @@
 #include "combat/stage_layout.h"
 
+#include <climits>
+
 #include "app/run_state.h"
 #include "combat/enemy.h"
 #include "combat/enemy_create.h"
@@ -17,6 +19,7 @@ constexpr int kMember = EnemyRole::Member;
 constexpr int kLeader = EnemyRole::Leader;
 constexpr int kGateKey = EnemyRole::GateKey;
 constexpr int kGoal = EnemyRole::Goal;
+constexpr int kObjectTypeBase = 100;  // an object cell v is the enemy type 100 + v
 
 // Group 8 of stage 1 has no hive: its two spawners stand alone. Stage 2 lists a spawner of
 // group 4 on top of its hive and stage 5 lists one point of group 1 twice; those placements
@@ -350,5 +353,16 @@ void LoadStageLayout(int stage) {
   run.cameraY = recipe->startY;
   for (const Placement& placement : recipe->placements) {
     PlaceEnemy(placement.x, placement.y, placement.type, placement.role, placement.group);
+  }
+}
+
+void PlaceMapObjects() {
+  for (int x = 0; x < kLayerCells; ++x) {
+    for (int y = 0; y < kLayerCells; ++y) {
+      const int object = ObjectLayer[x][y];
+      // A damaged map can hold any value; near the top of the range 100 + v would overflow.
+      if (object == 0 || object > INT_MAX - kObjectTypeBase) continue;
+      PlaceEnemy(32.0 * x + 64.0, 32.0 * y + 64.0, object + kObjectTypeBase, EnemyRole::Member, 0);
+    }
   }
 }

@@ -27,3 +27,7 @@ const StageRecipe* FindStageRecipe(int stage);
 // Loads the stage's map, puts the heroine and the camera on its start point and places its
 // objects in list order. Any stage outside 1..7 does nothing.
 void LoadStageLayout(int stage);
+
+// The map's object layer: every non-zero cell v places an enemy of type 100 + v centred at
+// (32x + 64, 32y + 64), column by column. Only a continue does this.
+void PlaceMapObjects();

@@ -171,6 +171,14 @@ bool ReadArchiveEntry(OpenArchive& archive, const std::string& entryName, std::v
                                   "some of its files will be missing");
     return false;
   }
+  // libzip leaks memory when it opens an entry it then cannot decode: ask first.
+  if (((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) != 0 &&
+       zip_encryption_method_supported(stat.encryption_method, 0) == 0) ||
+      ((stat.valid & ZIP_STAT_COMP_METHOD) != 0 && zip_compression_method_supported(stat.comp_method, 0) == 0)) {
+    ReportArchiveProblem(archive, "the data archive is damaged (an entry is stored in a way this game cannot read); "
+                                  "some of its files will be missing");
+    return false;
+  }
   zip_file_t* file = zip_fopen_index(archive.zip, static_cast<zip_uint64_t>(index), 0);
   if (file == nullptr) {
     ReportEntryError(archive, zip_get_error(archive.zip));

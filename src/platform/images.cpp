@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/media_headers.h"
 #include "platform/platform.h"
 #include "platform/platform_core.h"
 #include "platform/platform_internal.h"
@@ -32,14 +33,6 @@ SDL_Texture* PrepareDraw(ImageRecord* image, int transparent) {
 }
 
 SDL_Rect SourceRect(const ImageRecord& image) { return {image.sourceX, image.sourceY, image.width, image.height}; }
-
-SDL_Surface* LoadBmpSurface(const std::string& path) {
-  std::vector<unsigned char> bytes;
-  if (!ReadDataFile(path, bytes) || bytes.empty()) return nullptr;
-  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (stream == nullptr) return nullptr;
-  return SDL_LoadBMP_RW(stream, 1);
-}
 
 // Turns a sheet's pixels into a texture: ARGB with the colour key of its loading made transparent.
 void DecodeSheet(ImageRecord& sheet) {
@@ -76,6 +69,23 @@ bool OutsideTarget(double left, double top, double right, double bottom) {
 }
 
 }  // namespace
+
+SDL_Surface* LoadBmpSurface(const char* path, std::string& problem) {
+  std::vector<unsigned char> bytes;
+  if (path == nullptr || !ReadDataFile(path, bytes)) return nullptr;
+  if (bytes.empty()) {
+    problem = "it is empty";
+    return nullptr;
+  }
+  if (const std::string header = BmpHeaderProblem(bytes); !header.empty()) {
+    problem = "it " + header;
+    return nullptr;
+  }
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* surface = stream != nullptr ? SDL_LoadBMP_RW(stream, 1) : nullptr;
+  if (surface == nullptr) problem = SDL_GetError();
+  return surface;
+}
 
 ImageRecord* FindImage(int handle) {
   if (handle <= 0 || handle > static_cast<int>(core.images.size())) return nullptr;
@@ -129,9 +139,14 @@ void ApplyBlendMode(SDL_Texture* texture) {
 // the first frames do not show. Without drawing they are never needed.
 int LoadImage(const char* path, int) {
   if (core.renderer == nullptr) return -1;
-  SDL_Surface* surface = path != nullptr ? LoadBmpSurface(path) : nullptr;
+  std::string problem;
+  SDL_Surface* surface = LoadBmpSurface(path, problem);
   if (surface == nullptr) {
-    ReportUnreadableDataFile(path != nullptr ? path : "");
+    if (!problem.empty()) {
+      PlatformWarning(std::string(path) + ": not a picture the game can use (" + problem + ")");
+    } else {
+      ReportUnreadableDataFile(path != nullptr ? path : "");
+    }
     return -1;
   }
   ImageRecord record;

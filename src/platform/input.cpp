@@ -52,14 +52,9 @@ void OpenFirstController() {
 
 void LoadControllerMappings() {
   // The community mapping file, when the player or the data folder provides one.
-  if (SDL_RWops* file = SDL_RWFromFile("gamecontrollerdb.txt", "rb"); file != nullptr) {
-    SDL_GameControllerAddMappingsFromRW(file, 1);
-  }
+  AddPadMappingsFromFile("gamecontrollerdb.txt");
   if (const std::string folder = UserDataFolder(); !folder.empty()) {
-    const std::string userFile = folder + "/gamecontrollerdb.txt";
-    if (SDL_RWops* file = SDL_RWFromFile(userFile.c_str(), "rb"); file != nullptr) {
-      SDL_GameControllerAddMappingsFromRW(file, 1);
-    }
+    AddPadMappingsFromFile(folder + "/gamecontrollerdb.txt");
   }
 }
 

@@ -31,6 +31,26 @@ constexpr PadToken kPadDirectionTokens[] = {
 
 constexpr int kPadButtonCount = 16;
 
+// A word of the script as a message shows it: bytes that are not printable ASCII as \xNN, and
+// a long word cut, so a damaged or binary file still gives one short readable line.
+std::string Shown(std::string_view word) {
+  constexpr std::size_t kLongestShown = 40;
+  std::string shown;
+  for (std::size_t index = 0; index < word.size() && index < kLongestShown; ++index) {
+    const unsigned char byte = static_cast<unsigned char>(word[index]);
+    if (byte >= 0x20 && byte < 0x7F) {
+      shown += static_cast<char>(byte);
+    } else {
+      constexpr char kDigits[] = "0123456789ABCDEF";
+      shown += "\\x";
+      shown += kDigits[byte >> 4];
+      shown += kDigits[byte & 15];
+    }
+  }
+  if (word.size() > kLongestShown) shown += "...";
+  return "\"" + shown + "\"";
+}
+
 std::string LineError(int lineNumber, const std::string& what) {
   return "line " + std::to_string(lineNumber) + ": " + what;
 }
@@ -102,7 +122,7 @@ bool ParseInputScript(std::string_view text, InputScript& script, std::string& e
       const std::string_view frameWord = words[0];
       const auto [end, parseError] = std::from_chars(frameWord.data(), frameWord.data() + frameWord.size(), parsed.frame);
       if (parseError != std::errc() || end != frameWord.data() + frameWord.size() || parsed.frame < 0) {
-        error = LineError(lineNumber, "expected a frame number, found \"" + std::string(frameWord) + "\"");
+        error = LineError(lineNumber, "expected a frame number, found " + Shown(frameWord));
         return false;
       }
       if (!script.lines.empty() && parsed.frame <= script.lines.back().frame) {
@@ -112,7 +132,7 @@ bool ParseInputScript(std::string_view text, InputScript& script, std::string& e
       }
       for (size_t index = 1; index < words.size(); ++index) {
         if (!ApplyToken(words[index], parsed)) {
-          error = LineError(lineNumber, "unknown key or button \"" + std::string(words[index]) + "\"");
+          error = LineError(lineNumber, "unknown key or button " + Shown(words[index]));
           return false;
         }
       }

@@ -74,6 +74,14 @@ void ShutdownInput();
 void SampleFrameInput();
 void HandleControllerEvent(const SDL_Event& event);
 
+// pad_mappings.cpp: adds the mappings of a gamecontrollerdb.txt for this system. A missing file is
+// silent; an unreadable one, or lines SDL cannot use, give one message.
+void AddPadMappingsFromFile(const std::string& path);
+
+// images.cpp: a BMP file as a surface (the caller frees it), or null. `problem` says what is wrong
+// with a file that was read; it stays empty when the file could not be read at all.
+SDL_Surface* LoadBmpSurface(const char* path, std::string& problem);
+
 // window.cpp
 void ToggleFullscreen();
 void SaveUserScreenshot();

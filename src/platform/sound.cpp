@@ -1,6 +1,7 @@
 // Sound on SDL2_mixer. Every loaded sound owns one mixer channel, so playing it again cuts the
 // running play off and starts over: one sound never overlaps itself. Without an audio device the
 // sounds still load and keep their handles, and playing them is silent.
+#include "platform/media_headers.h"
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
 
@@ -143,6 +144,10 @@ int LoadSound(const char* path, int /*buffers*/, int /*unused*/) {
   std::vector<unsigned char> bytes;
   if (!ReadDataFile(path, bytes)) {
     ReportUnreadableDataFile(path);
+    return -1;
+  }
+  if (const std::string problem = WavHeaderProblem(bytes); !problem.empty()) {
+    PlatformWarning(std::string(path) + ": not a sound file that can be played (" + problem + ")");
     return -1;
   }
 

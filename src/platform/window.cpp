@@ -1,5 +1,6 @@
 // The window, the renderer and the settings made before start-up.
 #include <unistd.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -19,8 +20,17 @@ namespace {
 
 void LoadWindowIcon() {
   // The icon sits in the data folder; without it the window keeps the desktop's default.
-  SDL_Surface* icon = SDL_LoadBMP("icon.bmp");
-  if (icon == nullptr) return;
+  constexpr const char* kIconFile = "icon.bmp";
+  struct stat status {};
+  if (stat(kIconFile, &status) != 0 && errno == ENOENT) return;
+  std::string problem;
+  SDL_Surface* icon = LoadBmpSurface(kIconFile, problem);
+  if (icon == nullptr) {
+    PlatformWarning(problem.empty() ? std::string("cannot read ") + kIconFile + "; the window keeps the default icon"
+                                    : std::string(kIconFile) + ": not a picture the game can use (" + problem +
+                                          "); the window keeps the default icon");
+    return;
+  }
   SDL_SetColorKey(icon, SDL_TRUE, SDL_MapRGB(icon->format, 0, 255, 0));
   SDL_SetWindowIcon(core.window, icon);
   SDL_FreeSurface(icon);

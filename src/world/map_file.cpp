@@ -1,5 +1,7 @@
 #include "world/map_file.h"
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <cstdio>
 
@@ -80,9 +82,14 @@ void LoadMap(int mapNumber) {
   MapFileName(mapNumber, name, sizeof name);
 
   if (std::FILE* file = std::fopen(name, "rb")) {
-    ReadMapFile(file, name);
+    // A folder of that name opens too, but cannot be read: it is treated as a file that cannot.
+    struct stat status {};
+    if (fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode)) {
+      ReadMapFile(file, name);
+      std::fclose(file);
+      return;
+    }
     std::fclose(file);
-    return;
   }
   // "x": a file that exists but cannot be read is never truncated.
   if (std::FILE* file = std::fopen(name, "wbx")) {

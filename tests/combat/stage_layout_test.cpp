@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -273,6 +274,34 @@ TEST_F(StageLayoutTest, StageOutsideOneToSevenLoadsNothing) {
   }
   EXPECT_FALSE(fs::exists("Map/MapData_009.dat"));
   EXPECT_FALSE(fs::exists("Map/MapData_001.dat"));
+}
+
+// A damaged map's object layer can hold any int: only values that name an enemy type place one.
+TEST_F(StageLayoutTest, MapObjectsOfAnyValuePlaceOnlyEnemyTypes) {
+  struct Case {
+    int object;
+    int placedType;  // 0: nothing placed
+  };
+  constexpr Case kCases[] = {
+      {1, EnemyType::Hive},        {5, EnemyType::Core},  {-99, EnemyType::Trooper}, {6, 0}, {-100, 0},
+      {INT_MAX, 0},                {INT_MAX - 99, 0},     {INT_MAX - 100, 0},        {INT_MIN, 0},
+  };
+  for (auto& column : ObjectLayer) std::fill(std::begin(column), std::end(column), 0);
+  for (const Case& test : kCases) {
+    SCOPED_TRACE(test.object);
+    ClearAllPools();
+    ObjectLayer[50][60] = test.object;
+    PlaceMapObjects();
+    if (test.placedType == 0) {
+      EXPECT_EQ(poolCounters[PoolKind::Enemy].activeCount, 0);
+    } else {
+      ASSERT_EQ(poolCounters[PoolKind::Enemy].activeCount, 1);
+      EXPECT_EQ(enemies.type[0], test.placedType);
+      EXPECT_EQ(enemies.x[0], 32.0 * 50 + 64.0);
+      EXPECT_EQ(enemies.y[0], 32.0 * 60 + 64.0);
+    }
+  }
+  ObjectLayer[50][60] = 0;
 }
 
 }  // namespace

@@ -59,6 +59,11 @@ void WriteFile(const fs::path& path, const std::string& contents) {
   std::ofstream(path, std::ios::binary) << contents;
 }
 
+std::string ReadFile(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
 std::size_t CountLines(const std::string& text) {
   return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
 }
@@ -181,6 +186,7 @@ TEST_F(ArchiveTest, DamagedArchivesFailWithOneMessageNamingThem) {
   struct Case {
     const char* name;
     void (*damage)(const fs::path& archive);
+    const char* says = "";  // a part of the message, when it matters which check spoke
   };
   const Case cases[] = {
       {"not a zip at all", [](const fs::path& archive) { WriteFile(archive, "this is not an archive"); }},
@@ -198,6 +204,20 @@ TEST_F(ArchiveTest, DamagedArchivesFailWithOneMessageNamingThem) {
          }
        }},
       {"empty file", [](const fs::path& archive) { fs::resize_file(archive, 0); }},
+      {"entries stored by a method libzip cannot decode",
+       [](const fs::path& archive) {
+         // Method 97 in every local and central header: libzip leaks if asked to open such an entry.
+         std::string bytes = ReadFile(archive);
+         for (const auto& [signature, methodOffset] : {std::pair{std::string("PK\x03\x04"), 8},
+                                                        std::pair{std::string("PK\x01\x02"), 10}}) {
+           for (std::size_t at = bytes.find(signature); at != std::string::npos; at = bytes.find(signature, at + 4)) {
+             bytes[at + methodOffset] = 97;
+             bytes[at + methodOffset + 1] = 0;
+           }
+         }
+         WriteFile(archive, bytes);
+       },
+       "an entry is stored in a way this game cannot read"},
   };
   UseKey(kKey);
   for (const Case& damaged : cases) {
@@ -214,6 +234,7 @@ TEST_F(ArchiveTest, DamagedArchivesFailWithOneMessageNamingThem) {
     EXPECT_FALSE(readAAgain);
     EXPECT_EQ(CountLines(messages), 1u) << messages;
     EXPECT_NE(messages.find("Data01.dat"), std::string::npos) << messages;
+    EXPECT_NE(messages.find(damaged.says), std::string::npos) << messages;
     EXPECT_TRUE(DataArchiveProblemReported("Data01/B.bmp"));
   }
 }

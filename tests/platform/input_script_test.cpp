@@ -55,6 +55,10 @@ TEST(InputScriptTest, BadLinesAreNamedByNumber) {
       {"-4 z\n", "line 1:"},
       {"99999999999999 z\n", "line 1:"},
       {"7x z\n", "line 1:"},
+      // A binary or damaged file: the word shown is printable and short.
+      {"RIFF\x1f\x80\x01WAVE z\n", "line 1: expected a frame number, found \"RIFF\\x1F\\x80\\x01WAVE\""},
+      {"1 zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz\n",
+       "line 1: unknown key or button \"zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz...\""},
   };
   for (const Case& badCase : cases) {
     InputScript script;

@@ -1,0 +1,20 @@
+// What the headers of BMP and WAV files claim, checked against the file's real size before SDL
+// reads them: SDL takes the sizes a header claims at face value and allocates them, so a damaged
+// file of a few bytes could ask for gigabytes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The largest picture the game accepts, in pixels per side and in all; its sheets are far smaller.
+constexpr long long kLargestImageSide = 16384;
+constexpr long long kLargestImagePixels = 4096LL * 4096LL;
+
+// Why the BMP header cannot be taken (dimensions beyond the limits, or more pixel bytes than the
+// file holds), or empty. A file that is no BMP at all is left to SDL's own check.
+std::string BmpHeaderProblem(const std::vector<unsigned char>& bytes);
+
+// Why the file cannot be taken as a WAV sound: it is no RIFF WAVE file (the game's sounds are all
+// WAV; other formats would reach decoders that the headless game never uses), or a chunk claims
+// more bytes than the file holds. Empty when the file may go to SDL.
+std::string WavHeaderProblem(const std::vector<unsigned char>& bytes);
