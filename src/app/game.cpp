@@ -17,6 +17,7 @@
 #include "app/scene_machine.h"
 #include "assets/image_table.h"
 #include "assets/sound_table.h"
+#include "bot/bot.h"
 #include "input/input_state.h"
 #include "platform/platform.h"
 #include "platform/run_options.h"
@@ -123,7 +124,11 @@ int RunFulgorama(int argc, char** argv) {
   practiceStage = options.practiceStage;
   practiceDifficulty = options.practiceDifficulty;
 
+  // The bot's own random numbers follow the game's seed, so a seeded bot run repeats exactly.
+  if (options.bot) StartBot(options.hasSeed ? options.seed : static_cast<unsigned int>(std::time(nullptr)),
+                            options.practiceStage, options.practiceDifficulty);
   const int result = RunGame();
+  StopBot();
   CloseFrameTrace();
   return result == 0 ? 0 : 1;
 }

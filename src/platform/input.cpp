@@ -35,6 +35,7 @@ int SDLCALL WatchKeyPresses(void*, SDL_Event* event) {
   return 1;
 }
 SDL_GameController* controller = nullptr;
+PhysicalInputSource physicalInputSource = nullptr;
 std::FILE* recordFile = nullptr;
 std::vector<int> lastRecordedKeys;
 int lastRecordedPad = 0;
@@ -105,6 +106,16 @@ void ReadScript(FrameInput& state) {
   state.pad = line->padBits;
 }
 
+void ReadSource(FrameInput& state) {
+  PhysicalInput held;
+  physicalInputSource(held);
+  for (int index = 0; index < held.keyCount && index < kPhysicalInputKeyLimit; ++index) {
+    const int keyCode = held.keyCodes[index];
+    if (keyCode >= 0 && keyCode < kKeyCodeLimit) state.keys[keyCode] = true;
+  }
+  state.pad = held.padBits;
+}
+
 void RecordFrame(const FrameInput& state) {
   if (recordFile == nullptr) return;
   std::vector<int> keys;
@@ -164,7 +175,9 @@ void HandleControllerEvent(const SDL_Event& event) {
 
 void SampleFrameInput() {
   FrameInput state;
-  if (core.run.useInputScript) {
+  if (physicalInputSource != nullptr) {
+    ReadSource(state);
+  } else if (core.run.useInputScript) {
     ReadScript(state);
   } else {
     ReadDevices(state);
@@ -172,6 +185,8 @@ void SampleFrameInput() {
   frameInput = state;
   RecordFrame(frameInput);
 }
+
+void SetPhysicalInputSource(PhysicalInputSource source) { physicalInputSource = source; }
 
 int IsKeyDown(int keyCode) {
   if (keyCode < 0 || keyCode >= kKeyCodeLimit) return 0;
