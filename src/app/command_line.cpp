@@ -53,6 +53,8 @@ const char* UsageText() {
          "  --screenshot N:PATH   save frame N to PATH (.png or .bmp); repeatable\n"
          "  --bot                 let the bot play (a demo in a window; with --record its session\n"
          "                        becomes an input script)\n"
+         "  --check-invariants    check the game's invariants after every frame; a broken one\n"
+         "                        is reported on stderr and ends the program with status 3\n"
          "  --stage S --difficulty D\n"
          "                        skip the title: start stage S (1-7) at difficulty D (1-3)\n"
          "  --help, --version\n";
@@ -84,6 +86,8 @@ bool ParseCommandLine(int argc, const char* const* argv, GameOptions& options, s
       options.dataFolder = Absolute(value);
     } else if (option == "--headless") {
       options.headless = true;
+    } else if (option == "--check-invariants") {
+      options.checkInvariants = true;
     } else if (option == "--bot") {
       options.bot = true;
     } else if (option == "--no-draw") {

@@ -13,6 +13,7 @@
 #include "app/data_folder.h"
 #include "app/frame.h"
 #include "app/frame_trace.h"
+#include "app/invariants.h"
 #include "app/run_state.h"
 #include "app/scene_machine.h"
 #include "assets/image_table.h"
@@ -124,6 +125,7 @@ int RunFulgorama(int argc, char** argv) {
   practiceStage = options.practiceStage;
   practiceDifficulty = options.practiceDifficulty;
 
+  if (options.checkInvariants) SetInvariantChecks(true);
   // The bot's own random numbers follow the game's seed, so a seeded bot run repeats exactly.
   if (options.bot) StartBot(options.hasSeed ? options.seed : static_cast<unsigned int>(std::time(nullptr)),
                             options.practiceStage, options.practiceDifficulty);

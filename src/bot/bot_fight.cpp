@@ -25,11 +25,11 @@ constexpr double kPi = 3.14159265358979;
 constexpr int kReplanFrames = 20;
 constexpr double kAttackRange = 230.0;
 constexpr double kTrooperAimRange = 190.0;
-constexpr int kHiveDetourCells = 12;
-constexpr int kSpawnerDetourCells = 6;
+constexpr int kHiveDetourCells = 14;
+constexpr int kSpawnerDetourCells = 4;
 constexpr int kLowHitPoints = 30;
-constexpr int kDodgeLookAhead = 30;
-constexpr double kDodgeSeeRange = 160.0;
+constexpr int kDodgeLookAhead = 24;
+constexpr double kDodgeSeeRange = 120.0;
 
 struct Move {
   int x = 0;  // -1, 0, 1
@@ -114,10 +114,11 @@ TargetChoice ChooseTarget() {
       anyGenerator = slot, anyGeneratorCells = cells;
     }
   }
-  if (nearSpawner >= 0 && nearSpawnerCells <= kSpawnerDetourCells && StraightDistance(nearSpawner) < 260.0) {
+  if (nearHive >= 0 && nearHiveCells <= kHiveDetourCells) return TargetChoice{nearHive, "hive near"};
+  // A spawner right in the way is knocked down on the way past.
+  if (nearSpawner >= 0 && nearSpawnerCells <= kSpawnerDetourCells && StraightDistance(nearSpawner) < 170.0) {
     return TargetChoice{nearSpawner, "spawner near"};
   }
-  if (nearHive >= 0 && nearHiveCells <= kHiveDetourCells) return TargetChoice{nearHive, "hive near"};
   if (core >= 0) return TargetChoice{core, "to core"};
   if (lock >= 0) return TargetChoice{lock, "to lock"};
   if (anyGenerator >= 0) return TargetChoice{anyGenerator, "to generator"};
@@ -313,14 +314,14 @@ double Danger(Move move, double speed) {
       const double heroineY = player.y + bot.lastMoveY * speed + move.y * speed * (frame - 1);
       const double gap = std::fmax(std::fabs(bulletX + stepX * frame - heroineX),
                                    std::fabs(bulletY + stepY * frame - heroineY));
-      if (gap < 6.0) {
-        danger += 2000.0 / frame;
+      if (gap < 6.5) {
+        danger += 3000.0 / (frame + 2);
         closest = 0.0;
         break;
       }
       closest = std::fmin(closest, gap);
     }
-    if (closest < 14.0) danger += (14.0 - closest) * (14.0 - closest);
+    if (closest > 0.0 && closest < 10.0) danger += (10.0 - closest) * 3.0;
   }
   return danger;
 }
@@ -349,7 +350,7 @@ StepChoice ChooseStep(Vector wish, double speed) {
         const double followY = moveLength > 0 ? y / moveLength : 0.0;
         const double offX = followX - wish.x / wishLength;
         const double offY = followY - wish.y / wishLength;
-        cost += 25.0 * (offX * offX + offY * offY);
+        cost += 30.0 * (offX * offX + offY * offY);
       } else if (x != 0 || y != 0) {
         cost += 8.0;
       }
@@ -464,11 +465,15 @@ void DecideStagePlay(BotKeys& keys) {
     goal = "explore";
   }
 
-  // A trooper close by is shot first.
-  const int threat = NearestThreat(kTrooperAimRange);
-  if (threat >= 0 && (!attacking || StraightDistance(threat) < 120.0)) {
-    aim = AimAt(enemies.x[threat], enemies.y[threat]);
-    if (!attacking) goal = "shoot trooper";
+  // On the way, troopers in front are shot; at a structure, only the structure.
+  const int threat = attacking ? -1 : NearestThreat(kTrooperAimRange);
+  if (threat >= 0) {
+    const Aim trooperAim = AimAt(enemies.x[threat], enemies.y[threat]);
+    // Closer than where the shots start, a trooper cannot be hit.
+    if (trooperAim.has && trooperAim.along > 20.0) {
+      aim = trooperAim;
+      goal = "shoot trooper";
+    }
   }
 
   // Stuck against something the grid did not foresee: wander a little.
@@ -515,7 +520,7 @@ void DecideStagePlay(BotKeys& keys) {
       holdLock = true;
     }
   }
-  if (step.danger > 0.0 && goal != nullptr) goal = "dodge";
+  if (step.danger >= 100.0) goal = "dodge";
   if (holdLock) HoldKey(keys, KeyCode::X);
   HoldMove(keys, step.move);
   bot.lastMoveX = step.move.x;
@@ -523,9 +528,13 @@ void DecideStagePlay(BotKeys& keys) {
 
   // Fire all the time; the special into a crowd or at a structure in the sights.
   HoldKey(keys, KeyCode::Z);
-  const bool crowd = TroopersWithin(200.0) >= 4;
-  const bool structureInSights = attacking && aim.has && player.facing == aim.facing && std::fabs(aim.lateral) < 20.0 &&
-                                 run.specialGauge >= 600;
-  if ((crowd || structureInSights) && run.specialGauge >= 1) HoldKey(keys, KeyCode::C);
+  const bool crowd = TroopersWithin(160.0) >= 5;
+  const bool structureInSights = attacking && enemies.type[target] != EnemyType::Spawner && aim.has &&
+                                 player.facing == aim.facing && std::fabs(aim.lateral) < 24.0;
+  // The gauge is spent in one burst once it is well filled, not dribbled away as it refills.
+  const int cost = heroineTable[ActiveHeroine()].specialCost;
+  if (run.specialGauge >= 600) bot.specialBurst = true;
+  if (run.specialGauge < cost) bot.specialBurst = false;
+  if ((crowd || structureInSights) && bot.specialBurst) HoldKey(keys, KeyCode::C);
   bot.goal = goal;
 }

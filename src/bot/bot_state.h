@@ -38,6 +38,7 @@ struct BotState {
   int turnFrames = 0;    // frames spent turning toward the aim without it taking
   int lastMoveX = 0;     // the move asked in the last frame (-1, 0, 1 per axis)
   int lastMoveY = 0;
+  bool specialBurst = false;  // spending the special gauge
   bool wantsOrderChange = false;
   bool wantsPauseLook = false;  // opens the pause menu only to look, then closes it
   int framesSincePause = 0;

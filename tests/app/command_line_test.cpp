@@ -47,6 +47,9 @@ TEST(CommandLineTest, TheBotPlaysWithEveryOptionButAnInputScript) {
                     options, error))
       << error;
   EXPECT_TRUE(options.bot);
+  EXPECT_FALSE(options.checkInvariants);
+  ASSERT_TRUE(Parse({"--check-invariants"}, options, error)) << error;
+  EXPECT_TRUE(options.checkInvariants);
   EXPECT_FALSE(Parse({"--bot", "--input", "/a/in.txt"}, options, error));
   EXPECT_NE(error.find("--bot"), std::string::npos) << error;
 }

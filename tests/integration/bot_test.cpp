@@ -2,6 +2,7 @@
 // replays without it to the same trace, and the same seed makes it play the same game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -97,6 +98,27 @@ TEST(BotTest, TheSameSeedPlaysTheSameGameAndAnotherSeedAnotherOne) {
   }
   EXPECT_EQ(traces["a"], traces["b"]);
   EXPECT_NE(traces["a"], traces["c"]);
+}
+
+// The short soak of the test command: the fiercest stage with every invariant checked after each
+// frame. The long soak (every stage and difficulty to its end, in a sanitizer build) is
+// scripts/soak.sh.
+TEST(BotTest, AShortSoakOnTheLastStageBreaksNoInvariant) {
+  const std::string folder = MakeTestFolder("bot_soak");
+  const std::string trace = folder + "/t.jsonl";
+  const GameRun result = RunFulgoramaExecutable(Headless({"--bot", "--check-invariants", "--seed", "21", "--stage",
+                                                          "7", "--difficulty", "3", "--max-frames", "3000", "--trace",
+                                                          trace}));
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.errorOutput, "");
+  const std::vector<std::string> lines = ReadLines(trace);
+  ASSERT_FALSE(lines.empty());
+  // Whatever happened, it was a fight: bullets flew and the party took hits, or the stage ended.
+  int peakBullets = 0;
+  for (const std::string& line : lines) {
+    peakBullets = std::max(peakBullets, static_cast<int>(ParseJson(line)["pools"]["enemyBullets"].Int()));
+  }
+  EXPECT_GT(peakBullets, 0);
 }
 
 }  // namespace
