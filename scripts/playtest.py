@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """The playtest matrix: the bot plays every stage at every difficulty with several seeds, and a party
 standing still is timed at the start of every stage. Writes the tables of docs/playtest.md (between
-its generated markers) and one picture per stage with the bot's routes, drawn by the map viewer.
+its generated markers) and one picture per stage and difficulty with the bot's routes, drawn by the
+map viewer. Every bot run also checks the game's invariants after each frame (--check-invariants);
+a broken one is printed with the run's name.
 
     scripts/playtest.py [--build build] [--seeds 5] [--jobs 2] [--stages 1-7] [--difficulties 1-3]
 
@@ -40,9 +42,10 @@ def run_game(build, folder, name, arguments):
     environment = dict(os.environ, XDG_DATA_HOME=os.path.join(folder, "home"), SDL_AUDIODRIVER="dummy")
     result = subprocess.run(["nice", "-n", "10"] + command, env=environment, stdout=subprocess.DEVNULL,
                             stderr=subprocess.PIPE, text=True)
-    if result.returncode != 0:
+    if result.returncode != 0 or result.stderr:
+        # A broken invariant ends the run with status 3 and its name on stderr.
         print(f"{name}: exit status {result.returncode}: {result.stderr.strip()}", file=sys.stderr)
-    else:
+    if result.returncode == 0:
         open(finished, "w").close()
     return trace
 
@@ -68,7 +71,7 @@ def measure_bot_run(trace, stage):
                 result["lost"] += sum(1 for before, now in zip(previous_points, points) if before > 0 and now <= 0)
             if line["screen"] == "stage":
                 previous_points = points
-            if previous_continue == 1 and line["continueOpen"] == 0 and line["stageClock"] == 0:
+            if previous_continue == 1 and line["continueOpen"] == 0 and line["stageClock"] <= 1:
                 result["continues"] += 1
             previous_continue = line["continueOpen"]
             if line["clearCountdown"] > 0 and not result["cleared"]:
@@ -124,7 +127,8 @@ def main():
                     name = f"s{stage}d{difficulty}seed{seed}"
                     jobs[("bot", stage, difficulty, seed)] = pool.submit(
                         run_game, build, folder, name,
-                        ["--bot", "--seed", str(seed), "--stage", str(stage), "--difficulty", str(difficulty)])
+                        ["--bot", "--check-invariants", "--seed", str(seed), "--stage", str(stage),
+                         "--difficulty", str(difficulty)])
             jobs[("still", stage)] = pool.submit(
                 run_game, build, folder, f"still{stage}",
                 ["--seed", "1", "--stage", str(stage), "--difficulty", "1", "--input", still_script,
