@@ -32,11 +32,13 @@ def parse_range(text):
     return list(range(int(low), int(high or low) + 1))
 
 
-def run_game(build, folder, name, arguments):
+def run_game(build, folder, name, arguments, play=True):
     trace = os.path.join(folder, name + ".jsonl")
     finished = trace + ".done"
     if os.path.exists(finished):
         return trace
+    if not play:
+        return None
     command = [os.path.join(build, "fulgorama"), "--headless", "--no-draw", "--data", os.path.join(build, "data"),
                "--trace", trace] + arguments
     environment = dict(os.environ, XDG_DATA_HOME=os.path.join(folder, "home"), SDL_AUDIODRIVER="dummy")
@@ -104,6 +106,8 @@ def main():
     parser.add_argument("--difficulties", default="1-3")
     parser.add_argument("--output", default=os.path.join(ROOT, "docs", "playtest.md"))
     parser.add_argument("--pictures", default=os.path.join(ROOT, "docs", "playtest"))
+    parser.add_argument("--no-play", action="store_true",
+                        help="only read the finished runs in --work; tables show how many runs each line has")
     parser.add_argument("--work", help="keep the traces here and reuse the finished ones (default: a new "
                                        "temporary folder, removed at the end)")
     options = parser.parse_args()
@@ -128,12 +132,13 @@ def main():
                     jobs[("bot", stage, difficulty, seed)] = pool.submit(
                         run_game, build, folder, name,
                         ["--bot", "--check-invariants", "--seed", str(seed), "--stage", str(stage),
-                         "--difficulty", str(difficulty)])
+                         "--difficulty", str(difficulty)], not options.no_play)
             jobs[("still", stage)] = pool.submit(
                 run_game, build, folder, f"still{stage}",
                 ["--seed", "1", "--stage", str(stage), "--difficulty", "1", "--input", still_script,
-                 "--max-frames", "2400"])
+                 "--max-frames", "2400"], not options.no_play)
         results = {key: job.result() for key, job in jobs.items()}
+    results = {key: trace for key, trace in results.items() if trace is not None}
 
     measured = {key: measure_bot_run(trace, key[1]) for key, trace in results.items() if key[0] == "bot"}
     lines = [BEGIN, ""]
@@ -143,7 +148,11 @@ def main():
                   "| peak enemies | peak bullets |",
                   "|---|---|---|---|---|---|---|---|"]
         for stage in stages:
-            runs = [measured[("bot", stage, difficulty, seed)] for seed in seeds]
+            runs = [measured[("bot", stage, difficulty, seed)] for seed in seeds
+                    if ("bot", stage, difficulty, seed) in measured]
+            if not runs:
+                lines.append(f"| {stage} | not played | | | | | | |")
+                continue
             clears = [run for run in runs if run["cleared"]]
             clean = [run for run in clears if run["continues"] == 0]
             median_time = f"{statistics.median(run['clearSeconds'] for run in clears):.0f} s" if clears else "—"
@@ -155,6 +164,9 @@ def main():
     lines += ["### A party standing still at the start (NORMAL, seed 1)", "",
               "| stage | the leader falls after |", "|---|---|"]
     for stage in stages:
+        if ("still", stage) not in results:
+            lines.append(f"| {stage} | not measured |")
+            continue
         falls = leader_falls_after(results[("still", stage)], stage)
         lines.append(f"| {stage} | {'still standing after 40 s' if falls is None else f'{falls:.1f} s'} |")
     lines += ["", END]
@@ -165,8 +177,12 @@ def main():
             picture = os.path.join(options.pictures, f"stage{stage}-{DIFFICULTY_NAMES[difficulty].lower()}.png")
             command = [os.path.join(build, "tools", "map_viewer", "map_viewer"), os.path.join(build, "data"),
                        str(stage), picture, "3", "--crop"]
-            for seed in seeds:
-                command += ["--route", results[("bot", stage, difficulty, seed)]]
+            traces = [results[("bot", stage, difficulty, seed)] for seed in seeds
+                      if ("bot", stage, difficulty, seed) in results]
+            if not traces:
+                continue
+            for trace in traces:
+                command += ["--route", trace]
             subprocess.run(command, check=True)
 
     text = "\n".join(lines) + "\n"
