@@ -51,6 +51,10 @@ const char* UsageText() {
          "  --trace FILE          write the game's state, one JSON line per frame\n"
          "  --max-frames N        end after frame N\n"
          "  --screenshot N:PATH   save frame N to PATH (.png or .bmp); repeatable\n"
+         "  --bot                 let the bot play (a demo in a window; with --record its session\n"
+         "                        becomes an input script)\n"
+         "  --check-invariants    check the game's invariants after every frame; a broken one\n"
+         "                        is reported on stderr and ends the program with status 3\n"
          "  --stage S --difficulty D\n"
          "                        skip the title: start stage S (1-7) at difficulty D (1-3)\n"
          "  --help, --version\n";
@@ -82,6 +86,10 @@ bool ParseCommandLine(int argc, const char* const* argv, GameOptions& options, s
       options.dataFolder = Absolute(value);
     } else if (option == "--headless") {
       options.headless = true;
+    } else if (option == "--check-invariants") {
+      options.checkInvariants = true;
+    } else if (option == "--bot") {
+      options.bot = true;
     } else if (option == "--no-draw") {
       options.noDraw = true;
     } else if (option == "--seed") {
@@ -146,6 +154,10 @@ bool ParseCommandLine(int argc, const char* const* argv, GameOptions& options, s
   }
   if (options.noDraw && !options.headless) {
     error = "--no-draw works only with --headless";
+    return false;
+  }
+  if (options.bot && !options.inputPath.empty()) {
+    error = "--bot plays by itself and takes no --input";
     return false;
   }
   if (hasStage != hasDifficulty) {

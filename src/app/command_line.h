@@ -18,6 +18,8 @@ struct GameOptions {
   std::string tracePath;
   int maxFrames = 0;
   std::vector<ScreenshotRequest> screenshots;
+  bool bot = false;  // the bot plays in place of the keyboard, the pad and --input
+  bool checkInvariants = false;  // check the game's invariants after every frame
   int practiceStage = 0;  // with practiceDifficulty: skip the title
   int practiceDifficulty = 0;
   bool showHelp = false;

@@ -1,5 +1,6 @@
 #include "app/frame.h"
 
+#include "app/invariants.h"
 #include "app/run_state.h"
 #include "platform/platform.h"
 
@@ -13,6 +14,8 @@ void BeginFrame() {
 }
 
 void ShowFrame() {
+  // Every scene shows each frame once: the place to check that the last one left the game sound.
+  CheckInvariantsAfterFrame();
   SelectRenderTarget(-2);
   DrawImageStretched(0, 0, 640, 480, offscreenTarget, 0);
   PresentFrame();

@@ -10,6 +10,7 @@
 #include "app/run_state.h"
 #include "app/screen.h"
 #include "assets/sound_table.h"
+#include "bot/bot.h"
 #include "combat/enemy.h"
 #include "input/input_state.h"
 #include "platform/run_options.h"
@@ -187,6 +188,7 @@ void AppendTraceFields(std::string& out, int frame) {
     buttons.Int("spare", input.padButton[Button::Spare]);
     buttons.Int("pause", input.padButton[Button::Pause]);
   }
+  if (BotIsPlaying()) line.String("botGoal", BotGoal());
 }
 
 }  // namespace

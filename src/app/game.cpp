@@ -12,10 +12,12 @@
 #include "app/data_folder.h"
 #include "app/frame.h"
 #include "app/frame_trace.h"
+#include "app/invariants.h"
 #include "app/run_state.h"
 #include "app/scene_machine.h"
 #include "assets/image_table.h"
 #include "assets/sound_table.h"
+#include "bot/bot.h"
 #include "input/input_state.h"
 #include "platform/file_system.h"
 #include "platform/platform.h"
@@ -115,7 +117,12 @@ int RunFulgorama(int argc, char** argv) {
   practiceStage = options.practiceStage;
   practiceDifficulty = options.practiceDifficulty;
 
+  if (options.checkInvariants) SetInvariantChecks(true);
+  // The bot's own random numbers follow the game's seed, so a seeded bot run repeats exactly.
+  if (options.bot) StartBot(options.hasSeed ? options.seed : static_cast<unsigned int>(std::time(nullptr)),
+                            options.practiceStage, options.practiceDifficulty);
   const int result = RunGame();
+  StopBot();
   CloseFrameTrace();
   return result == 0 ? 0 : 1;
 }

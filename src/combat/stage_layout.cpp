@@ -24,6 +24,11 @@ constexpr int kObjectTypeBase = 100;  // an object cell v is the enemy type 100 
 // Group 8 of stage 1 has no hive: its two spawners stand alone. Stage 2 lists a spawner of
 // group 4 on top of its hive and stage 5 lists one point of group 1 twice; those placements
 // are refused when they are made, and the stages play without them.
+//
+// Generators work only while they are in view (400 px beside the camera, 500 above or below).
+// On stages 5 to 7 the spawners stand outside that box around the start point, as stage 1's do
+// nearly, so that a party that has just arrived gets a moment to look around before the first
+// troopers come; the hives stand where they must.
 
 constexpr Placement kStage1Placements[] = {
     //  x     y     type       role      group
@@ -212,8 +217,8 @@ constexpr Placement kStage5Placements[] = {
     { 1488,  2488, kSpawner,  kMember,    1},
     { 1488,  2488, kSpawner,  kMember,    1},
     { 2848,  2560, kSpawner,  kMember,    1},
-    { 2496,  2784, kSpawner,  kMember,    1},
-    { 1824,  2784, kSpawner,  kMember,    1},
+    { 2592,  2784, kSpawner,  kMember,    1},
+    { 1696,  2784, kSpawner,  kMember,    1},
     { 3296,  2816, kSpawner,  kMember,    1},
     { 3488,  2112, kHive,     kLeader,    2},
     { 3328,  1984, kSpawner,  kMember,    2},
@@ -240,7 +245,7 @@ constexpr Placement kStage5Placements[] = {
     { 2336,  1376, kSpawner,  kMember,    5},
     { 2016,  1760, kSpawner,  kMember,    0},
     { 2336,  1760, kSpawner,  kMember,    0},
-    { 2400,  2496, kSpawner,  kMember,    0},
+    { 2624,  2496, kSpawner,  kMember,    0},
     {  960,  1216, kSpawner,  kMember,    0},
     { 2176,   400, kCore,     kGoal,    999},
 };
@@ -249,18 +254,18 @@ constexpr Placement kStage6Placements[] = {
     //  x     y     type       role      group
     { 1344,  3584, kHive,     kLeader,    1},
     { 1184,  3456, kSpawner,  kMember,    1},
-    { 1184,  3712, kSpawner,  kMember,    1},
+    { 1120,  3712, kSpawner,  kMember,    1},
     { 1504,  3456, kSpawner,  kMember,    1},
-    { 1504,  3712, kSpawner,  kMember,    1},
-    { 1184,  3904, kSpawner,  kMember,    1},
-    { 1344,  3808, kSpawner,  kMember,    1},
+    { 1504,  3520, kSpawner,  kMember,    1},
+    { 1120,  3904, kSpawner,  kMember,    1},
+    { 1344,  3392, kSpawner,  kMember,    1},
     { 1824,  3584, kHive,     kLeader,    2},
     { 1984,  3456, kSpawner,  kMember,    2},
     { 1984,  3712, kSpawner,  kMember,    2},
     { 1664,  3456, kSpawner,  kMember,    2},
-    { 1664,  3712, kSpawner,  kMember,    2},
+    { 1664,  3520, kSpawner,  kMember,    2},
     { 1984,  3904, kSpawner,  kMember,    2},
-    { 1824,  3808, kSpawner,  kMember,    2},
+    { 1824,  3392, kSpawner,  kMember,    2},
     { 1376,  3296, kKeyTower, kGateKey, 101},
     { 1600,  3168, kGate,     kMember,  101},
     { 1824,  3296, kKeyTower, kGateKey, 102},
@@ -302,22 +307,22 @@ constexpr Placement kStage7Placements[] = {
     { 1440,   704, kSpawner,  kMember,    0},
     { 1760,   704, kSpawner,  kMember,    0},
     { 1600,   928, kSpawner,  kMember,    0},
-    { 1408,  1184, kSpawner,  kMember,    0},
-    { 1792,  1184, kSpawner,  kMember,    0},
-    { 1600,  1248, kSpawner,  kMember,    0},
-    { 1216,  1376, kSpawner,  kMember,    0},
-    { 1984,  1376, kSpawner,  kMember,    0},
-    { 1408,  1440, kSpawner,  kMember,    0},
-    { 1792,  1440, kSpawner,  kMember,    0},
+    { 1472,  1056, kSpawner,  kMember,    0},
+    { 1728,  1056, kSpawner,  kMember,    0},
+    { 1600,  1024, kSpawner,  kMember,    0},
+    { 1056,  1696, kSpawner,  kMember,    0},
+    { 2144,  1696, kSpawner,  kMember,    0},
+    { 1088,  1888, kSpawner,  kMember,    0},
+    { 2112,  1888, kSpawner,  kMember,    0},
     { 1248,  1056, kHive,     kLeader,    1},
     { 1088,   928, kSpawner,  kMember,    1},
     { 1088,  1184, kSpawner,  kMember,    1},
-    { 1248,  1248, kSpawner,  kMember,    1},
+    { 1120,  1248, kSpawner,  kMember,    1},
     { 1376,  1056, kSpawner,  kMember,    1},
     { 1952,  1056, kHive,     kLeader,    2},
     { 2112,   928, kSpawner,  kMember,    2},
     { 2112,  1184, kSpawner,  kMember,    2},
-    { 1952,  1248, kSpawner,  kMember,    2},
+    { 2080,  1248, kSpawner,  kMember,    2},
     { 1824,  1056, kSpawner,  kMember,    2},
     { 1376,   896, kKeyTower, kGateKey, 101},
     { 1504,   832, kGate,     kMember,  101},

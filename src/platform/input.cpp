@@ -36,6 +36,7 @@ int SDLCALL WatchKeyPresses(void*, SDL_Event* event) {
   return 1;
 }
 SDL_GameController* controller = nullptr;
+PhysicalInputSource physicalInputSource = nullptr;
 std::FILE* recordFile = nullptr;
 std::vector<int> lastRecordedKeys;
 int lastRecordedPad = 0;
@@ -99,6 +100,16 @@ void ReadScript(FrameInput& state) {
   state.pad = line->padBits;
 }
 
+void ReadSource(FrameInput& state) {
+  PhysicalInput held;
+  physicalInputSource(held);
+  for (int index = 0; index < held.keyCount && index < kPhysicalInputKeyLimit; ++index) {
+    const int keyCode = held.keyCodes[index];
+    if (keyCode >= 0 && keyCode < kKeyCodeLimit) state.keys[keyCode] = true;
+  }
+  state.pad = held.padBits;
+}
+
 void RecordFrame(const FrameInput& state) {
   if (recordFile == nullptr) return;
   std::vector<int> keys;
@@ -158,7 +169,9 @@ void HandleControllerEvent(const SDL_Event& event) {
 
 void SampleFrameInput() {
   FrameInput state;
-  if (core.run.useInputScript) {
+  if (physicalInputSource != nullptr) {
+    ReadSource(state);
+  } else if (core.run.useInputScript) {
     ReadScript(state);
   } else {
     ReadDevices(state);
@@ -166,6 +179,8 @@ void SampleFrameInput() {
   frameInput = state;
   RecordFrame(frameInput);
 }
+
+void SetPhysicalInputSource(PhysicalInputSource source) { physicalInputSource = source; }
 
 int IsKeyDown(int keyCode) {
   if (keyCode < 0 || keyCode >= kKeyCodeLimit) return 0;

@@ -73,3 +73,16 @@ int IsKeyDown(int keyCode);
 // The first pad as a bit word: 1 down, 2 left, 4 right, 8 up (d-pad or left stick), controller
 // button i at 16 << i; the d-pad's own buttons set only their direction bits.
 int ReadPadState(int inputType);
+
+// A program that plays in place of the keyboard, the pad and the input script (the game's bot).
+// Asked once per presented frame, when that frame's input is sampled, for the keys and the pad
+// word held in that frame; what it gives is read and recorded exactly as the devices would be.
+constexpr int kPhysicalInputKeyLimit = 16;
+struct PhysicalInput {
+  int keyCodes[kPhysicalInputKeyLimit] = {};  // DirectInput key codes
+  int keyCount = 0;
+  int padBits = 0;
+};
+using PhysicalInputSource = void (*)(PhysicalInput& held);
+// nullptr hands the input back to the devices or the script.
+void SetPhysicalInputSource(PhysicalInputSource source);

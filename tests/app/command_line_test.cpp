@@ -39,6 +39,21 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(options.practiceDifficulty, 3);
 }
 
+TEST(CommandLineTest, TheBotPlaysWithEveryOptionButAnInputScript) {
+  GameOptions options;
+  std::string error;
+  ASSERT_TRUE(Parse({"--bot", "--headless", "--no-draw", "--stage", "2", "--difficulty", "3", "--record", "/a/r.txt",
+                     "--trace", "/a/t.jsonl", "--max-frames", "9"},
+                    options, error))
+      << error;
+  EXPECT_TRUE(options.bot);
+  EXPECT_FALSE(options.checkInvariants);
+  ASSERT_TRUE(Parse({"--check-invariants"}, options, error)) << error;
+  EXPECT_TRUE(options.checkInvariants);
+  EXPECT_FALSE(Parse({"--bot", "--input", "/a/in.txt"}, options, error));
+  EXPECT_NE(error.find("--bot"), std::string::npos) << error;
+}
+
 TEST(CommandLineTest, RelativePathsBecomeAbsoluteBeforeTheGameMovesIntoItsDataFolder) {
   GameOptions options;
   std::string error;
@@ -57,6 +72,7 @@ TEST(CommandLineTest, NothingGivenMeansAnOrdinaryWindowedGame) {
   EXPECT_FALSE(options.hasSeed);
   EXPECT_EQ(options.maxFrames, 0);
   EXPECT_EQ(options.practiceStage, 0);
+  EXPECT_FALSE(options.bot);
 }
 
 TEST(CommandLineTest, RejectsBadOptionsAndValuesWithAMessageNamingThem) {

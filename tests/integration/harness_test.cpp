@@ -137,6 +137,7 @@ TEST(HarnessTest, BadOptionsAndScriptsExitWithStatusTwoAndOneLine) {
       {{"--headless", "--data", folder + "/no-such-folder"}, "no-such-folder"},
       {{"--headless", "--trace", folder + "/no-such-folder/t.jsonl"}, "t.jsonl"},
       {{"--stage", "9", "--difficulty", "1"}, "9"},
+      {{"--headless", "--bot", "--input", badScript}, "--bot"},
   };
   for (const Case& badCase : cases) {
     SCOPED_TRACE(badCase.arguments.back());

@@ -1,15 +1,21 @@
 // map_viewer: draws one stage as the game builds it - floor, wall blocks, objects and the start
 // point - into a PNG, for checking a map at a glance.
 //   map_viewer <data folder> <stage 1..7> <output.png> [pixels per cell, default 4] [--crop]
-// --crop keeps only the part of the map inside the outermost walls.
+//              [--route TRACE]...
+// --crop keeps only the part of the map inside the outermost walls. Each --route draws the way the
+// heroine walked on this stage in a frame trace (fulgorama --trace), one colour per trace.
 #include <cairo.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "app/pools.h"
 #include "app/run_state.h"
@@ -101,11 +107,60 @@ void Label(cairo_t* cr, double x, double y, const std::string& text, double size
   cairo_fill(cr);
 }
 
+struct RoutePoint {
+  double x, y;
+};
+
+// The heroine's positions on the given stage, frame by frame, cut into pieces where she jumps
+// (a continue puts her back at the start).
+std::vector<std::vector<RoutePoint>> ReadRoute(const std::string& tracePath, int stage, bool& readable) {
+  std::vector<std::vector<RoutePoint>> pieces;
+  std::ifstream trace(tracePath);
+  readable = static_cast<bool>(trace);
+  const std::string stageField = "\"stage\":" + std::to_string(stage) + ",";
+  RoutePoint last{-1e9, -1e9};
+  for (std::string line; std::getline(trace, line);) {
+    if (line.find("\"screen\":\"stage\"") == std::string::npos || line.find(stageField) == std::string::npos) continue;
+    const size_t at = line.find("\"player\":{\"x\":");
+    if (at == std::string::npos) continue;
+    char* end = nullptr;
+    const char* xText = line.c_str() + at + 14;
+    const double x = std::strtod(xText, &end);
+    if (end == xText || std::strncmp(end, ",\"y\":", 5) != 0) continue;
+    const double y = std::strtod(end + 5, nullptr);
+    if (pieces.empty() || std::abs(x - last.x) + std::abs(y - last.y) > 64.0) pieces.emplace_back();
+    pieces.back().push_back(RoutePoint{x, y});
+    last = RoutePoint{x, y};
+  }
+  return pieces;
+}
+
+constexpr Colour kRouteColours[] = {
+    {0.95, 0.10, 0.10}, {0.10, 0.35, 0.95}, {0.95, 0.85, 0.05}, {0.85, 0.15, 0.85}, {0.05, 0.85, 0.85},
+    {1.00, 0.50, 0.00}, {0.55, 1.00, 0.20}, {1.00, 1.00, 1.00},
+};
+
+void DrawRoute(cairo_t* cr, const std::vector<std::vector<RoutePoint>>& pieces, double pixel, const Colour& colour,
+               double lineWidth) {
+  cairo_set_source_rgba(cr, colour.red, colour.green, colour.blue, 0.85);
+  cairo_set_line_width(cr, lineWidth);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  for (const std::vector<RoutePoint>& piece : pieces) {
+    if (piece.empty()) continue;
+    cairo_move_to(cr, piece.front().x * pixel, piece.front().y * pixel);
+    for (const RoutePoint& point : piece) cairo_line_to(cr, point.x * pixel, point.y * pixel);
+    cairo_stroke(cr);
+    // Where she ended: a dot.
+    cairo_arc(cr, piece.back().x * pixel, piece.back().y * pixel, lineWidth * 1.5, 0, 6.2832);
+    cairo_fill(cr);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 4) {
-    std::fprintf(stderr, "usage: map_viewer <data folder> <stage 1..7> <output.png> [pixels per cell] [--crop]\n");
+    std::fprintf(stderr, "usage: map_viewer <data folder> <stage 1..7> <output.png> [pixels per cell] [--crop] [--route TRACE]...\n");
     return 2;
   }
   const int stage = std::atoi(argv[2]);
@@ -116,9 +171,20 @@ int main(int argc, char** argv) {
   }
   double scale = 4.0;
   bool crop = false;
+  std::vector<std::vector<std::vector<RoutePoint>>> routes;
   for (int i = 4; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--crop") == 0) crop = true;
-    else scale = std::atof(argv[i]);
+    if (std::strcmp(argv[i], "--crop") == 0) {
+      crop = true;
+    } else if (std::strcmp(argv[i], "--route") == 0 && i + 1 < argc) {
+      bool readable = false;
+      routes.push_back(ReadRoute(argv[++i], stage, readable));
+      if (!readable) {
+        std::fprintf(stderr, "map_viewer: cannot read the trace %s\n", argv[i]);
+        return 1;
+      }
+    } else {
+      scale = std::atof(argv[i]);
+    }
   }
   char name[64];
   MapFileName(recipe->mapNumber, name, sizeof name);
@@ -212,6 +278,11 @@ int main(int argc, char** argv) {
     std::string text = style.letter;
     if (placement.type != EnemyType::Core && placement.group != 0) text += std::to_string(placement.group % 100);
     Label(cr, x, y, text, placement.type == EnemyType::Spawner ? labelSize * 0.75 : labelSize);
+  }
+
+  // The routes, over the objects and under the start point.
+  for (size_t index = 0; index < routes.size(); ++index) {
+    DrawRoute(cr, routes[index], pixel, kRouteColours[index % std::size(kRouteColours)], std::max(1.5, cellScale / 2.5));
   }
 
   // The start point.

@@ -1,0 +1,540 @@
+// How the bot plays a stage. It knows the ground and the fixed objects (as a player who has learnt
+// the map), but sees troopers and bullets only while they are on screen. Every frame it
+//   1. refreshes its route when the map changed (a gate fell) or every so often,
+//   2. picks a target: a generator near its way, else the next lock, else the core,
+//   3. walks the route to a spot with a clear shot, then lines up and shoots with the facing held,
+//   4. turns to troopers that come close, and weighs every step against the bullets on screen.
+#include "bot/bot_fight.h"
+
+#include <cmath>
+#include <initializer_list>
+
+#include "app/pools.h"
+#include "app/run_state.h"
+#include "bot/bot_menus.h"
+#include "bot/bot_state.h"
+#include "combat/enemy.h"
+#include "combat/enemy_bullets.h"
+#include "input/input_state.h"
+#include "player/heroine_table.h"
+#include "player/player.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+constexpr int kReplanFrames = 20;
+constexpr double kAttackRange = 230.0;
+constexpr double kTrooperAimRange = 190.0;
+constexpr int kHiveDetourCells = 14;
+constexpr int kSpawnerDetourCells = 4;
+constexpr int kLowHitPoints = 30;
+constexpr int kDodgeLookAhead = 24;
+constexpr double kDodgeSeeRange = 120.0;
+
+struct Move {
+  int x = 0;  // -1, 0, 1
+  int y = 0;
+};
+
+struct Vector {
+  double x = 0.0;
+  double y = 0.0;
+};
+
+double Length(Vector vector) { return std::hypot(vector.x, vector.y); }
+
+bool OnScreen(double x, double y) {
+  const double cameraX = std::trunc(run.cameraX);
+  const double cameraY = std::trunc(run.cameraY);
+  return std::fabs(x - cameraX) <= 336.0 && std::fabs(y - cameraY) <= 256.0;
+}
+
+bool IsStructure(int slot) {
+  const int type = enemies.type[slot];
+  return type == EnemyType::Hive || type == EnemyType::Spawner || type == EnemyType::KeyTower ||
+         type == EnemyType::Gate || type == EnemyType::Core;
+}
+
+bool Alive(int slot) { return slot >= 0 && slot < kEnemyCapacity && EnemyActive()[slot] == 1; }
+
+int StandingStructures() {
+  int count = 0;
+  for (int slot = 0; slot <= poolCounters[PoolKind::Enemy].highestUsed; ++slot) {
+    if (Alive(slot) && IsStructure(slot)) count += 1;
+  }
+  return count;
+}
+
+double WalkSpeed() { return heroineTable[ActiveHeroine()].walkSpeed; }
+
+// --- Route ------------------------------------------------------------------------------------
+
+// The fewest steps from the heroine to any cell beside the object.
+int ApproachCells(int slot) {
+  const RouteCell low = CellOf(enemies.x[slot] - enemies.drawHalfWidth[slot] - 40.0,
+                               enemies.y[slot] - enemies.drawHalfHeight[slot] - 40.0);
+  const RouteCell high = CellOf(enemies.x[slot] + enemies.drawHalfWidth[slot] + 40.0,
+                                enemies.y[slot] + enemies.drawHalfHeight[slot] + 40.0);
+  int best = kUnreachable;
+  for (int x = low.x; x <= high.x; ++x) {
+    for (int y = low.y; y <= high.y; ++y) {
+      if (botGround.fromHeroine.cells[x][y] < best) best = botGround.fromHeroine.cells[x][y];
+    }
+  }
+  return best;
+}
+
+double StraightDistance(int slot) { return std::hypot(enemies.x[slot] - player.x, enemies.y[slot] - player.y); }
+
+struct TargetChoice {
+  int slot = -1;
+  const char* goal = "explore";
+};
+
+// Generators close to the way first (they keep sending troopers), then the locks, then the core.
+TargetChoice ChooseTarget() {
+  TargetChoice choice;
+  int nearSpawner = -1, nearSpawnerCells = kUnreachable;
+  int nearHive = -1, nearHiveCells = kUnreachable;
+  int lock = -1, lockCells = kUnreachable;
+  int core = -1, coreCells = kUnreachable;
+  int anyGenerator = -1, anyGeneratorCells = kUnreachable;
+  for (int slot = 0; slot <= poolCounters[PoolKind::Enemy].highestUsed; ++slot) {
+    if (!Alive(slot)) continue;
+    const int type = enemies.type[slot];
+    if (type == EnemyType::Gate || type == EnemyType::Trooper) continue;
+    if (type == EnemyType::Spawner && enemies.down[slot] == 1) continue;
+    const int cells = ApproachCells(slot);
+    if (cells >= kUnreachable) continue;
+    if (type == EnemyType::Spawner && cells < nearSpawnerCells) nearSpawner = slot, nearSpawnerCells = cells;
+    if (type == EnemyType::Hive && cells < nearHiveCells) nearHive = slot, nearHiveCells = cells;
+    if (type == EnemyType::KeyTower && cells < lockCells) lock = slot, lockCells = cells;
+    if (type == EnemyType::Core && cells < coreCells) core = slot, coreCells = cells;
+    if ((type == EnemyType::Hive || type == EnemyType::Spawner) && cells < anyGeneratorCells) {
+      anyGenerator = slot, anyGeneratorCells = cells;
+    }
+  }
+  if (nearHive >= 0 && nearHiveCells <= kHiveDetourCells) return TargetChoice{nearHive, "hive near"};
+  // A spawner right in the way is knocked down on the way past.
+  if (nearSpawner >= 0 && nearSpawnerCells <= kSpawnerDetourCells && StraightDistance(nearSpawner) < 170.0) {
+    return TargetChoice{nearSpawner, "spawner near"};
+  }
+  if (core >= 0) return TargetChoice{core, "to core"};
+  if (lock >= 0) return TargetChoice{lock, "to lock"};
+  if (anyGenerator >= 0) return TargetChoice{anyGenerator, "to generator"};
+  return choice;
+}
+
+// Cells from which a shot flies clear to the object, not too close and not too far.
+void ComputeRouteToTarget(int slot) {
+  static RouteCell spots[kRouteGridCells * 8];
+  int spotCount = 0;
+  const double reach = std::fmax(enemies.drawHalfWidth[slot], enemies.drawHalfHeight[slot]);
+  const double nearest = reach + 40.0;
+  const double farthest = reach + 150.0;
+  const RouteCell low = CellOf(enemies.x[slot] - farthest, enemies.y[slot] - farthest);
+  const RouteCell high = CellOf(enemies.x[slot] + farthest, enemies.y[slot] + farthest);
+  for (int x = low.x; x <= high.x && spotCount < kRouteGridCells * 8; ++x) {
+    for (int y = low.y; y <= high.y && spotCount < kRouteGridCells * 8; ++y) {
+      if (!CellWalkable(botGround.grid, x, y)) continue;
+      const double distance = std::hypot(CellCentre(x) - enemies.x[slot], CellCentre(y) - enemies.y[slot]);
+      if (distance < nearest || distance > farthest) continue;
+      if (!LineOfFireClear(botGround.grid, CellCentre(x), CellCentre(y), enemies.x[slot], enemies.y[slot], slot)) {
+        continue;
+      }
+      spots[spotCount++] = RouteCell{x, y};
+    }
+  }
+  if (spotCount == 0) {
+    // Nowhere with a clear shot: at least stand beside it.
+    const RouteCell besideLow = CellOf(enemies.x[slot] - reach - 40.0, enemies.y[slot] - reach - 40.0);
+    const RouteCell besideHigh = CellOf(enemies.x[slot] + reach + 40.0, enemies.y[slot] + reach + 40.0);
+    for (int x = besideLow.x; x <= besideHigh.x; ++x) {
+      for (int y = besideLow.y; y <= besideHigh.y; ++y) {
+        if (CellWalkable(botGround.grid, x, y) && spotCount < kRouteGridCells * 8) spots[spotCount++] = RouteCell{x, y};
+      }
+    }
+  }
+  ComputeRouteDistances(botGround.grid, spots, spotCount, botGround.toTarget);
+}
+
+void RefreshPlan() {
+  const int structures = StandingStructures();
+  const bool groundChanged = structures != bot.gridStructureCount || run.stage != bot.gridStage ||
+                             run.stageClock < bot.lastStageClock;
+  bot.lastStageClock = run.stageClock;
+  if (groundChanged) {
+    BuildRouteGrid(botGround.grid);
+    bot.gridStructureCount = structures;
+    bot.gridStage = run.stage;
+    bot.planAge = kReplanFrames;
+  }
+  const bool targetGone = bot.targetSlot >= 0 && (!Alive(bot.targetSlot) || enemies.type[bot.targetSlot] != bot.targetType ||
+                                                  enemies.down[bot.targetSlot] == 1);
+  bot.planAge += 1;
+  if (bot.planAge < kReplanFrames && !targetGone) return;
+  bot.planAge = 0;
+  const RouteCell here = CellOf(player.x, player.y);
+  ComputeRouteDistances(botGround.grid, &here, 1, botGround.fromHeroine);
+  const TargetChoice choice = ChooseTarget();
+  bot.targetGoal = choice.goal;
+  if (choice.slot != bot.targetSlot || groundChanged || targetGone) {
+    bot.targetSlot = choice.slot;
+    bot.targetType = choice.slot >= 0 ? enemies.type[choice.slot] : 0;
+    if (choice.slot >= 0) ComputeRouteToTarget(choice.slot);
+  }
+}
+
+// The way along the route: toward the neighbouring cell closest to a firing spot.
+Vector RouteStep() {
+  const RouteCell here = CellOf(player.x, player.y);
+  const RouteDistances& distances = botGround.toTarget;
+  int best = distances.cells[here.x][here.y];
+  RouteCell bestCell = here;
+  constexpr int kSteps[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+  for (const auto& step : kSteps) {
+    const int x = here.x + step[0];
+    const int y = here.y + step[1];
+    if (!CellWalkable(botGround.grid, x, y)) continue;
+    if (step[0] != 0 && step[1] != 0 &&
+        (!CellWalkable(botGround.grid, here.x + step[0], here.y) || !CellWalkable(botGround.grid, here.x, here.y + step[1]))) {
+      continue;
+    }
+    if (distances.cells[x][y] < best) {
+      best = distances.cells[x][y];
+      bestCell = RouteCell{x, y};
+    }
+  }
+  return Vector{CellCentre(bestCell.x) - player.x, CellCentre(bestCell.y) - player.y};
+}
+
+// --- Aim --------------------------------------------------------------------------------------
+
+struct Aim {
+  bool has = false;
+  int facing = 0;
+  double lateral = 0.0;  // how far the target lies beside the line of fire
+  double along = 0.0;    // how far ahead
+};
+
+// The one of the eight facings that passes closest to the point ahead.
+Aim AimAt(double x, double y) {
+  Aim best;
+  const double dx = x - player.x;
+  const double dy = y - player.y;
+  for (int facing = 0; facing < 360; facing += 45) {
+    const double angle = facing * kPi / 180.0;
+    const double along = dx * std::cos(angle) + dy * std::sin(angle);
+    if (along <= 0.0) continue;
+    const double lateral = -dx * std::sin(angle) + dy * std::cos(angle);
+    if (!best.has || std::fabs(lateral) < std::fabs(best.lateral) ||
+        (std::fabs(lateral) == std::fabs(best.lateral) && facing == player.facing)) {
+      best.has = true;
+      best.facing = facing;
+      best.lateral = lateral;
+      best.along = along;
+    }
+  }
+  return best;
+}
+
+int NearestThreat(double range) {
+  int nearest = -1;
+  double nearestDistance = range;
+  for (int slot = 0; slot <= poolCounters[PoolKind::Enemy].highestUsed; ++slot) {
+    if (!Alive(slot) || enemies.type[slot] != EnemyType::Trooper || !OnScreen(enemies.x[slot], enemies.y[slot])) continue;
+    const double distance = StraightDistance(slot);
+    if (distance >= nearestDistance) continue;
+    if (!LineOfFireClear(botGround.grid, player.x, player.y, enemies.x[slot], enemies.y[slot], -1)) continue;
+    nearest = slot;
+    nearestDistance = distance;
+  }
+  return nearest;
+}
+
+int TroopersWithin(double range) {
+  int count = 0;
+  for (int slot = 0; slot <= poolCounters[PoolKind::Enemy].highestUsed; ++slot) {
+    if (Alive(slot) && enemies.type[slot] == EnemyType::Trooper && OnScreen(enemies.x[slot], enemies.y[slot]) &&
+        StraightDistance(slot) < range) {
+      count += 1;
+    }
+  }
+  return count;
+}
+
+Move MoveOfFacing(int facing) {
+  const double angle = facing * kPi / 180.0;
+  Move move;
+  move.x = std::cos(angle) > 0.3 ? 1 : (std::cos(angle) < -0.3 ? -1 : 0);
+  move.y = std::sin(angle) > 0.3 ? 1 : (std::sin(angle) < -0.3 ? -1 : 0);
+  return move;
+}
+
+// --- Dodging ----------------------------------------------------------------------------------
+
+bool BodyFits(double x, double y) {
+  // The four corners of the 8 x 8 body, a little inside.
+  for (const double offsetX : {-3.9, 3.9}) {
+    for (const double offsetY : {-3.9, 3.9}) {
+      const RouteCell cell = CellOf(x + offsetX, y + offsetY);
+      if (botGround.grid.walkBlocked[cell.x][cell.y] != 0 && botGround.grid.objectAt[cell.x][cell.y] < 0) return false;
+    }
+  }
+  return true;
+}
+
+// The step as the walls would let it happen: each blocked axis drops out.
+Move PossibleMove(Move move, double speed) {
+  Move result = move;
+  if (result.x != 0 && !BodyFits(player.x + result.x * speed, player.y)) result.x = 0;
+  if (result.y != 0 && !BodyFits(player.x + result.x * speed, player.y + result.y * speed)) result.y = 0;
+  return result;
+}
+
+// How dangerous it is to walk this way for the next frames, given the bullets on screen.
+double Danger(Move move, double speed) {
+  double danger = 0.0;
+  const int* active = EnemyBulletActive();
+  for (int slot = 0; slot <= poolCounters[PoolKind::EnemyBullet].highestUsed; ++slot) {
+    if (active[slot] != 1) continue;
+    const double bulletX = enemyBullets.x[slot];
+    const double bulletY = enemyBullets.y[slot];
+    if (!OnScreen(bulletX, bulletY) || std::fabs(bulletX - player.x) > kDodgeSeeRange ||
+        std::fabs(bulletY - player.y) > kDodgeSeeRange) {
+      continue;
+    }
+    const double angle = enemyBullets.moveAngle[slot] * kPi / 180.0;
+    const double stepX = std::cos(angle) * enemyBullets.speed[slot];
+    const double stepY = std::sin(angle) * enemyBullets.speed[slot];
+    double closest = 1e9;
+    for (int frame = 1; frame <= kDodgeLookAhead; ++frame) {
+      // Her own step of the last frame lands first; this frame's choice from the next one on.
+      const double heroineX = player.x + bot.lastMoveX * speed + move.x * speed * (frame - 1);
+      const double heroineY = player.y + bot.lastMoveY * speed + move.y * speed * (frame - 1);
+      const double gap = std::fmax(std::fabs(bulletX + stepX * frame - heroineX),
+                                   std::fabs(bulletY + stepY * frame - heroineY));
+      if (gap < 6.5) {
+        danger += 3000.0 / (frame + 2);
+        closest = 0.0;
+        break;
+      }
+      closest = std::fmin(closest, gap);
+    }
+    if (closest > 0.0 && closest < 10.0) danger += (10.0 - closest) * 3.0;
+  }
+  return danger;
+}
+
+struct StepChoice {
+  Move move;
+  double danger = 0.0;
+};
+
+// Of the nine ways to step (standing still included), the one that best follows the wish while
+// keeping clear of bullets.
+StepChoice ChooseStep(Vector wish, double speed) {
+  const double wishLength = Length(wish);
+  StepChoice best;
+  double bestCost = 1e18;
+  for (int x = -1; x <= 1; ++x) {
+    for (int y = -1; y <= 1; ++y) {
+      const Move wanted{x, y};
+      const Move possible = PossibleMove(wanted, speed);
+      double cost = Danger(possible, speed);
+      const double danger = cost;
+      if (possible.x != wanted.x || possible.y != wanted.y) cost += 40.0;
+      if (wishLength > 0.5) {
+        const double moveLength = std::hypot(x, y);
+        const double followX = moveLength > 0 ? x / moveLength : 0.0;
+        const double followY = moveLength > 0 ? y / moveLength : 0.0;
+        const double offX = followX - wish.x / wishLength;
+        const double offY = followY - wish.y / wishLength;
+        cost += 30.0 * (offX * offX + offY * offY);
+      } else if (x != 0 || y != 0) {
+        cost += 8.0;
+      }
+      if (cost < bestCost) {
+        bestCost = cost;
+        best.move = wanted;
+        best.danger = danger;
+      }
+    }
+  }
+  return best;
+}
+
+// --- The party --------------------------------------------------------------------------------
+
+bool LeadShouldPass() {
+  const int leaderHitPoints = heroineTable[ActiveHeroine()].hitPoints;
+  if (leaderHitPoints > kLowHitPoints) return false;
+  for (int entry = 0; entry < 3; ++entry) {
+    if (entry == run.leaderSlot - 1) continue;
+    if (heroineTable[run.partyOrder[entry]].hitPoints >= leaderHitPoints + 30) return true;
+  }
+  return false;
+}
+
+void HoldMove(BotKeys& keys, Move move) {
+  if (move.x > 0) HoldKey(keys, KeyCode::Right);
+  if (move.x < 0) HoldKey(keys, KeyCode::Left);
+  if (move.y > 0) HoldKey(keys, KeyCode::Down);
+  if (move.y < 0) HoldKey(keys, KeyCode::Up);
+}
+
+}  // namespace
+
+void DecideStagePlay(BotKeys& keys) {
+  if (bot.promptSeen) {
+    bot.promptSeen = false;
+    bot.continuesTaken += 1;
+  }
+  if (run.clearCountdown > 0) {
+    bot.goal = "cleared";
+    return;
+  }
+  if (run.knockoutDelay > 0 || heroineTable[ActiveHeroine()].hitPoints <= 0) {
+    bot.goal = "knocked out";
+    bot.lastMoveX = bot.lastMoveY = 0;
+    return;
+  }
+  RefreshPlan();
+  const double speed = WalkSpeed();
+  bot.framesSincePause += 1;
+
+  // The party first: a low leader hands over, a worn-out order is changed in the pause menu.
+  const bool bulletsClose = Danger(Move{0, 0}, speed) > 0.0;
+  if (LeadShouldPass() && !HoldsKey(bot.previousKeys, KeyCode::A)) {
+    HoldKey(keys, KeyCode::A);
+  }
+  if (!bulletsClose && OrderChangeHelps()) {
+    bot.goal = "change order";
+    bot.wantsOrderChange = true;
+    bot.framesSincePause = 0;
+    TapKey(keys, bot.previousKeys, KeyCode::Space);
+    return;
+  }
+  // Now and then a look at the pause menu, when nothing is flying.
+  if (!bulletsClose && bot.framesSincePause > 2400 && BotRandomBelow(bot.random, 1200) == 0) {
+    bot.goal = "pause";
+    bot.wantsPauseLook = true;
+    bot.framesSincePause = 0;
+    TapKey(keys, bot.previousKeys, KeyCode::Space);
+    return;
+  }
+
+  // Where to walk.
+  Vector wish;
+  const char* goal = bot.targetGoal;
+  Aim aim;
+  bool attacking = false;
+  const int target = bot.targetSlot;
+  if (target >= 0 && Alive(target)) {
+    const double distance = StraightDistance(target);
+    const bool clear = LineOfFireClear(botGround.grid, player.x, player.y, enemies.x[target], enemies.y[target], target);
+    if (distance < kAttackRange && clear) {
+      attacking = true;
+      aim = AimAt(enemies.x[target], enemies.y[target]);
+      goal = enemies.type[target] == EnemyType::Core       ? "shoot core"
+             : enemies.type[target] == EnemyType::KeyTower ? "shoot lock"
+             : enemies.type[target] == EnemyType::Hive     ? "shoot hive"
+                                                           : "shoot spawner";
+      // Line up: step sideways until the target sits on the line of fire, keep a fair distance.
+      const double tolerance = std::fmin(enemies.hitHalfWidth[target], enemies.hitHalfHeight[target]) * 0.5;
+      const double angle = aim.facing * kPi / 180.0;
+      const Vector ahead{std::cos(angle), std::sin(angle)};
+      const Vector side{-std::sin(angle), std::cos(angle)};
+      if (std::fabs(aim.lateral) > tolerance) {
+        const double sign = aim.lateral > 0 ? 1.0 : -1.0;
+        wish.x += side.x * sign;
+        wish.y += side.y * sign;
+      }
+      const double reach = std::fmax(enemies.drawHalfWidth[target], enemies.drawHalfHeight[target]);
+      if (aim.along < reach + 30.0) {
+        wish.x -= ahead.x * 0.7;
+        wish.y -= ahead.y * 0.7;
+      } else if (aim.along > reach + 170.0) {
+        wish.x += ahead.x * 0.7;
+        wish.y += ahead.y * 0.7;
+      }
+    } else {
+      wish = RouteStep();
+    }
+  } else {
+    goal = "explore";
+  }
+
+  // On the way, troopers in front are shot; at a structure, only the structure.
+  const int threat = attacking ? -1 : NearestThreat(kTrooperAimRange);
+  if (threat >= 0) {
+    const Aim trooperAim = AimAt(enemies.x[threat], enemies.y[threat]);
+    // Closer than where the shots start, a trooper cannot be hit.
+    if (trooperAim.has && trooperAim.along > 20.0) {
+      aim = trooperAim;
+      goal = "shoot trooper";
+    }
+  }
+
+  // Stuck against something the grid did not foresee: wander a little.
+  if (bot.wanderFrames > 0) {
+    bot.wanderFrames -= 1;
+    const Move wander = MoveOfFacing(bot.wanderDirection * 45);
+    wish = Vector{static_cast<double>(wander.x), static_cast<double>(wander.y)};
+    goal = "unstick";
+  } else if (!attacking && Length(wish) > 0.5) {
+    const bool still = std::fabs(player.x - bot.lastX) + std::fabs(player.y - bot.lastY) < 0.01;
+    bot.stuckFrames = still ? bot.stuckFrames + 1 : 0;
+    if (bot.stuckFrames >= 40) {
+      bot.stuckFrames = 0;
+      bot.wanderFrames = 20;
+      bot.wanderDirection = BotRandomBelow(bot.random, 8);
+    }
+  } else {
+    bot.stuckFrames = 0;
+  }
+  bot.lastX = player.x;
+  bot.lastY = player.y;
+
+  // Turning takes a step toward the new facing with the lock let go; only when that step is safe.
+  StepChoice step = ChooseStep(wish, speed);
+  bool holdLock = false;
+  if (aim.has) {
+    if (player.facing == aim.facing) {
+      bot.turnFrames = 0;
+      holdLock = true;
+    } else if (bot.turnFrames < 4) {
+      const Move turn = MoveOfFacing(aim.facing);
+      const double turnDanger = Danger(PossibleMove(turn, speed), speed);
+      if (turnDanger <= step.danger + 1.0) {
+        step.move = turn;
+        step.danger = turnDanger;
+        bot.turnFrames += 1;
+        goal = "turn";
+      } else {
+        holdLock = true;
+      }
+    } else {
+      // The turn does not take (a wall in that direction): give it a rest.
+      bot.turnFrames = bot.turnFrames >= 30 ? 0 : bot.turnFrames + 1;
+      holdLock = true;
+    }
+  }
+  if (step.danger >= 100.0) goal = "dodge";
+  if (holdLock) HoldKey(keys, KeyCode::X);
+  HoldMove(keys, step.move);
+  bot.lastMoveX = step.move.x;
+  bot.lastMoveY = step.move.y;
+
+  // Fire all the time; the special into a crowd or at a structure in the sights.
+  HoldKey(keys, KeyCode::Z);
+  const bool crowd = TroopersWithin(160.0) >= 5;
+  const bool structureInSights = attacking && enemies.type[target] != EnemyType::Spawner && aim.has &&
+                                 player.facing == aim.facing && std::fabs(aim.lateral) < 24.0;
+  // The gauge is spent in one burst once it is well filled, not dribbled away as it refills.
+  const int cost = heroineTable[ActiveHeroine()].specialCost;
+  if (run.specialGauge >= 600) bot.specialBurst = true;
+  if (run.specialGauge < cost) bot.specialBurst = false;
+  if ((crowd || structureInSights) && bot.specialBurst) HoldKey(keys, KeyCode::C);
+  bot.goal = goal;
+}

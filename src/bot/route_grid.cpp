@@ -1,0 +1,119 @@
+#include "bot/route_grid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "app/pools.h"
+#include "combat/enemy.h"
+#include "world/walls.h"
+
+namespace {
+
+// Marks every cell that a box (centre, half sizes) covers, even in part.
+template <typename Mark>
+void ForCellsOfBox(double centreX, double centreY, double halfWidth, double halfHeight, Mark mark) {
+  const int left = static_cast<int>(std::floor((centreX - halfWidth) / kRouteCellSize));
+  const int right = static_cast<int>(std::ceil((centreX + halfWidth) / kRouteCellSize)) - 1;
+  const int top = static_cast<int>(std::floor((centreY - halfHeight) / kRouteCellSize));
+  const int bottom = static_cast<int>(std::ceil((centreY + halfHeight) / kRouteCellSize)) - 1;
+  for (int x = std::max(left, 0); x <= std::min(right, kRouteGridCells - 1); ++x) {
+    for (int y = std::max(top, 0); y <= std::min(bottom, kRouteGridCells - 1); ++y) mark(x, y);
+  }
+}
+
+// The heroine's body reaches 4 pixels beyond her centre.
+constexpr double kBodyMargin = 4.0;
+
+}  // namespace
+
+bool CellInGrid(int x, int y) { return x >= 0 && y >= 0 && x < kRouteGridCells && y < kRouteGridCells; }
+
+RouteCell CellOf(double worldX, double worldY) {
+  RouteCell cell;
+  cell.x = std::clamp(static_cast<int>(std::floor(worldX / kRouteCellSize)), 0, kRouteGridCells - 1);
+  cell.y = std::clamp(static_cast<int>(std::floor(worldY / kRouteCellSize)), 0, kRouteGridCells - 1);
+  return cell;
+}
+
+double CellCentre(int cell) { return cell * kRouteCellSize + kRouteCellSize / 2.0; }
+
+bool CellWalkable(const RouteGrid& grid, int x, int y) { return CellInGrid(x, y) && grid.walkBlocked[x][y] == 0; }
+
+void BuildRouteGrid(RouteGrid& grid) {
+  for (int x = 0; x < kRouteGridCells; ++x) {
+    for (int y = 0; y < kRouteGridCells; ++y) {
+      grid.walkBlocked[x][y] = 0;
+      grid.shotBlocked[x][y] = 0;
+      grid.objectAt[x][y] = -1;
+    }
+  }
+  const int* wallActive = WallActive();
+  for (int slot = 0; slot <= poolCounters[PoolKind::Wall].highestUsed && slot < kWallCapacity; ++slot) {
+    if (wallActive[slot] != 1) continue;
+    // Shave a hair off so that a block ending on a cell edge does not spill into the next cell.
+    const double halfWidth = walls.halfWidth[slot] - 0.01;
+    const double halfHeight = walls.halfHeight[slot] - 0.01;
+    const bool stopsShots = walls.layer[slot] == 1;
+    ForCellsOfBox(walls.centerX[slot], walls.centerY[slot], halfWidth, halfHeight, [&](int x, int y) {
+      grid.walkBlocked[x][y] = 1;
+      if (stopsShots) grid.shotBlocked[x][y] = 1;
+    });
+  }
+  const int* enemyActive = EnemyActive();
+  for (int slot = 0; slot <= poolCounters[PoolKind::Enemy].highestUsed && slot < kEnemyCapacity; ++slot) {
+    if (enemyActive[slot] != 1 || enemies.type[slot] < 100) continue;
+    // A knocked-down spawner comes back where it stood: the bot never plans a way through it.
+    ForCellsOfBox(enemies.x[slot], enemies.y[slot], enemies.drawHalfWidth[slot] + kBodyMargin - 0.01,
+                  enemies.drawHalfHeight[slot] + kBodyMargin - 0.01, [&](int x, int y) {
+                    grid.walkBlocked[x][y] = 1;
+                    // Shots pass a knocked-down spawner.
+                    if (enemies.down[slot] == 0) grid.objectAt[x][y] = slot;
+                  });
+  }
+}
+
+void ComputeRouteDistances(const RouteGrid& grid, const RouteCell* starts, int startCount, RouteDistances& out) {
+  for (int x = 0; x < kRouteGridCells; ++x) {
+    for (int y = 0; y < kRouteGridCells; ++y) out.cells[x][y] = kUnreachable;
+  }
+  std::vector<RouteCell> frontier;
+  frontier.reserve(4096);
+  for (int index = 0; index < startCount; ++index) {
+    const RouteCell& start = starts[index];
+    if (!CellInGrid(start.x, start.y) || out.cells[start.x][start.y] == 0) continue;
+    out.cells[start.x][start.y] = 0;
+    frontier.push_back(start);
+  }
+  constexpr int kSteps[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+  for (size_t head = 0; head < frontier.size(); ++head) {
+    const RouteCell cell = frontier[head];
+    const int next = out.cells[cell.x][cell.y] + 1;
+    for (const auto& step : kSteps) {
+      const int x = cell.x + step[0];
+      const int y = cell.y + step[1];
+      if (!CellWalkable(grid, x, y) || out.cells[x][y] <= next) continue;
+      // A diagonal step needs both cells beside it free, or the body catches on the corner.
+      if (step[0] != 0 && step[1] != 0 &&
+          (!CellWalkable(grid, cell.x + step[0], cell.y) || !CellWalkable(grid, cell.x, cell.y + step[1]))) {
+        continue;
+      }
+      out.cells[x][y] = next;
+      frontier.push_back(RouteCell{x, y});
+    }
+  }
+}
+
+bool LineOfFireClear(const RouteGrid& grid, double fromX, double fromY, double toX, double toY, int targetSlot) {
+  const double length = std::hypot(toX - fromX, toY - fromY);
+  const int samples = static_cast<int>(length / 8.0) + 1;
+  for (int sample = 1; sample <= samples; ++sample) {
+    const double share = static_cast<double>(sample) / samples;
+    const RouteCell cell = CellOf(fromX + (toX - fromX) * share, fromY + (toY - fromY) * share);
+    if (grid.shotBlocked[cell.x][cell.y] != 0) return false;
+    const int object = grid.objectAt[cell.x][cell.y];
+    if (object == targetSlot && targetSlot >= 0) return true;
+    if (object >= 0 && object != targetSlot) return false;
+  }
+  return true;
+}

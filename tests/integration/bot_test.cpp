@@ -1,0 +1,124 @@
+// The bot through the real executable: it plays from the title into a stage, its recorded session
+// replays without it to the same trace, and the same seed makes it play the same game.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "support/json.h"
+#include "support/run_game.h"
+
+namespace {
+
+const std::string& BotData() {
+  static const std::string data = MakeTestDataFolder("bot") + "/data";
+  return data;
+}
+
+std::vector<std::string> Headless(std::vector<std::string> extra) {
+  std::vector<std::string> arguments = {"--headless", "--no-draw", "--data", BotData()};
+  arguments.insert(arguments.end(), extra.begin(), extra.end());
+  return arguments;
+}
+
+// The trace without the bot's own field: what the game itself did.
+std::string WithoutBotGoal(const std::string& trace) {
+  std::string out;
+  size_t position = 0;
+  while (true) {
+    const size_t field = trace.find(",\"botGoal\":\"", position);
+    if (field == std::string::npos) break;
+    out.append(trace, position, field - position);
+    position = trace.find('"', field + 12) + 1;
+  }
+  out.append(trace, position, std::string::npos);
+  return out;
+}
+
+TEST(BotTest, ItsRecordedStageSessionReplaysWithoutItAsTheSameTrace) {
+  const std::string folder = MakeTestFolder("bot_record");
+  const std::string record = folder + "/record.txt";
+  const std::string played = folder + "/played.jsonl";
+  const std::string replayed = folder + "/replayed.jsonl";
+  GameRun result = RunFulgoramaExecutable(Headless({"--bot", "--seed", "5", "--stage", "1", "--difficulty", "1",
+                                                    "--max-frames", "2400", "--record", record, "--trace", played}));
+  ASSERT_EQ(result.exitStatus, 0) << result.errorOutput;
+  result = RunFulgoramaExecutable(Headless({"--seed", "5", "--stage", "1", "--difficulty", "1", "--max-frames", "2400",
+                                            "--input", record, "--trace", replayed}));
+  ASSERT_EQ(result.exitStatus, 0) << result.errorOutput;
+
+  const std::vector<std::string> lines = ReadLines(played);
+  ASSERT_EQ(lines.size(), 2400u);
+  // The bot got through the opening's story boxes and fought: shots flew, experience was earned.
+  const JsonValue last = ParseJson(lines.back());
+  EXPECT_EQ(last["screen"].text, "stage");
+  EXPECT_GT(last["experience"].Int(), 0);
+  std::set<std::string> goals;
+  for (const std::string& line : lines) goals.insert(ParseJson(line)["botGoal"].text);
+  EXPECT_TRUE(goals.count("story")) << "no story box was pressed on";
+  EXPECT_GE(goals.size(), 4u);
+
+  const std::string replayTrace = ReadTextFile(replayed);
+  EXPECT_EQ(replayTrace.find("botGoal"), std::string::npos);
+  EXPECT_EQ(WithoutBotGoal(ReadTextFile(played)), replayTrace);
+}
+
+TEST(BotTest, FromTheTitleItChoosesNormalAndStartsTheFirstStage) {
+  const std::string folder = MakeTestFolder("bot_title");
+  const std::string trace = folder + "/t.jsonl";
+  const GameRun result =
+      RunFulgoramaExecutable(Headless({"--bot", "--seed", "3", "--max-frames", "300", "--trace", trace}));
+  ASSERT_EQ(result.exitStatus, 0) << result.errorOutput;
+  std::vector<std::string> screens;
+  for (const std::string& line : ReadLines(trace)) {
+    const JsonValue frame = ParseJson(line);
+    ASSERT_TRUE(frame.Has("botGoal"));
+    const std::string& screen = frame["screen"].text;
+    if (screens.empty() || screens.back() != screen) screens.push_back(screen);
+  }
+  const std::vector<std::string> expected = {"title", "difficulty", "dialogue", "stage"};
+  ASSERT_GE(screens.size(), expected.size());
+  EXPECT_EQ(std::vector<std::string>(screens.begin(), screens.begin() + 4), expected);
+  EXPECT_EQ(ParseJson(ReadLines(trace).back())["difficulty"].Int(), 1);
+}
+
+TEST(BotTest, TheSameSeedPlaysTheSameGameAndAnotherSeedAnotherOne) {
+  const std::string folder = MakeTestFolder("bot_seed");
+  std::map<std::string, std::string> traces;
+  for (const char* name : {"a", "b", "c"}) {
+    const std::string trace = folder + "/" + name + ".jsonl";
+    const std::string seed = std::string(name) == "c" ? "12" : "11";
+    const GameRun result = RunFulgoramaExecutable(
+        Headless({"--bot", "--seed", seed, "--stage", "5", "--difficulty", "2", "--max-frames", "900", "--trace", trace}));
+    ASSERT_EQ(result.exitStatus, 0) << result.errorOutput;
+    traces[name] = ReadTextFile(trace);
+  }
+  EXPECT_EQ(traces["a"], traces["b"]);
+  EXPECT_NE(traces["a"], traces["c"]);
+}
+
+// The short soak of the test command: the fiercest stage with every invariant checked after each
+// frame. The long soak (every stage and difficulty to its end, in a sanitizer build) is
+// scripts/soak.sh.
+TEST(BotTest, AShortSoakOnTheLastStageBreaksNoInvariant) {
+  const std::string folder = MakeTestFolder("bot_soak");
+  const std::string trace = folder + "/t.jsonl";
+  const GameRun result = RunFulgoramaExecutable(Headless({"--bot", "--check-invariants", "--seed", "21", "--stage",
+                                                          "7", "--difficulty", "3", "--max-frames", "3000", "--trace",
+                                                          trace}));
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.errorOutput, "");
+  const std::vector<std::string> lines = ReadLines(trace);
+  ASSERT_FALSE(lines.empty());
+  // Whatever happened, it was a fight: bullets flew and the party took hits, or the stage ended.
+  int peakBullets = 0;
+  for (const std::string& line : lines) {
+    peakBullets = std::max(peakBullets, static_cast<int>(ParseJson(line)["pools"]["enemyBullets"].Int()));
+  }
+  EXPECT_GT(peakBullets, 0);
+}
+
+}  // namespace
