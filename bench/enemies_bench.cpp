@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <cstring>
 
 #include "app/pools.h"
 #include "app/run_state.h"
@@ -19,6 +18,7 @@
 #include "player/player_shots.h"
 #include "player/roster.h"
 #include "world/walls.h"
+#include "world_snapshot.h"
 
 namespace {
 
@@ -26,50 +26,7 @@ constexpr double kCameraX = 2000.0;
 constexpr double kCameraY = 2000.0;
 
 // Everything the passes change, copied once the busy scene is set up.
-struct Snapshot {
-  EnemyPool enemies;
-  EnemyBullet bullets;
-  PlayerShot shots;
-  int enemyActive[kEnemyCapacity];
-  int bulletActive[kEnemyBulletCapacity];
-  int shotActive[kPlayerShotCapacity];
-  int effectActive[kEffectCapacity];
-  PoolCounters counters[PoolKind::Count];
-  HeroineRow heroines[kHeroineCount + 1];
-  RunState run;
-};
-Snapshot snapshot;
-
-template <typename T>
-void CopyArray(T* to, const T* from, int count) {
-  std::memcpy(to, from, sizeof(T) * count);
-}
-
-void Save() {
-  snapshot.enemies = enemies;
-  snapshot.bullets = enemyBullets;
-  snapshot.shots = playerShots;
-  CopyArray(snapshot.enemyActive, EnemyActive(), kEnemyCapacity);
-  CopyArray(snapshot.bulletActive, EnemyBulletActive(), kEnemyBulletCapacity);
-  CopyArray(snapshot.shotActive, PlayerShotActive(), kPlayerShotCapacity);
-  CopyArray(snapshot.effectActive, EffectActive(), kEffectCapacity);
-  CopyArray(snapshot.counters, poolCounters, PoolKind::Count);
-  CopyArray(snapshot.heroines, heroineTable, kHeroineCount + 1);
-  snapshot.run = run;
-}
-
-void Restore() {
-  enemies = snapshot.enemies;
-  enemyBullets = snapshot.bullets;
-  playerShots = snapshot.shots;
-  CopyArray(EnemyActive(), snapshot.enemyActive, kEnemyCapacity);
-  CopyArray(EnemyBulletActive(), snapshot.bulletActive, kEnemyBulletCapacity);
-  CopyArray(PlayerShotActive(), snapshot.shotActive, kPlayerShotCapacity);
-  CopyArray(EffectActive(), snapshot.effectActive, kEffectCapacity);
-  CopyArray(poolCounters, snapshot.counters, PoolKind::Count);
-  CopyArray(heroineTable, snapshot.heroines, kHeroineCount + 1);
-  run = snapshot.run;
-}
+WorldSnapshot snapshot;
 
 void SetUpBusyScene() {
   ClearAllPools();
@@ -121,14 +78,14 @@ void SetUpBusyScene() {
     SpawnPlayerShot(kCameraX + 10.0 * (index % 20), kCameraY - 100.0 + 10.0 * (index / 20), 1001, 10, 10.0, 0, 0, 32,
                     4.0);
   }
-  Save();
+  SaveWorld(snapshot);
 }
 
 void BM_BusyEnemyStep(benchmark::State& state) {
   SetUpBusyScene();
   for (auto _ : state) {
     state.PauseTiming();
-    Restore();
+    RestoreWorld(snapshot);
     state.ResumeTiming();
     MoveEnemyBullets();
     UpdateEnemies();
@@ -144,7 +101,7 @@ void BM_UpdateEnemiesOnly(benchmark::State& state) {
   SetUpBusyScene();
   for (auto _ : state) {
     state.PauseTiming();
-    Restore();
+    RestoreWorld(snapshot);
     state.ResumeTiming();
     UpdateEnemies();
   }
@@ -156,7 +113,7 @@ void BM_CheckCollisionsOnly(benchmark::State& state) {
   SetUpBusyScene();
   for (auto _ : state) {
     state.PauseTiming();
-    Restore();
+    RestoreWorld(snapshot);
     state.ResumeTiming();
     CheckCollisions();
   }
