@@ -107,6 +107,10 @@ class InstallTest : public ::testing::Test {
  protected:
   void SetUp() override {
     folder_ = MakeTestFolder("install");
+    // The player runs the installed game as another user, who must be able to reach the prefix:
+    // temporary folders are made private, so open the way down to this test's folder.
+    chmod(ProcessTemporaryFolder().Path().c_str(), 0755);
+    chmod(folder_.c_str(), 0755);
     // The test's own install writes CMake's records under names of its own (those of the default
     // component), so a player's install_manifest.txt in the build folder stays as it was.
     manifest_ = std::string(FULGORAMA_BINARY_DIR) + "/install_manifest_Unspecified.txt";
