@@ -30,6 +30,8 @@ constexpr int kSpawnerDetourCells = 4;
 constexpr int kLowHitPoints = 30;
 constexpr int kDodgeLookAhead = 24;
 constexpr double kDodgeSeeRange = 120.0;
+constexpr int kNoProgressFrames = 240;
+constexpr double kShotHalfSpread = 10.0;
 
 struct Move {
   int x = 0;  // -1, 0, 1
@@ -125,25 +127,64 @@ TargetChoice ChooseTarget() {
   return choice;
 }
 
-// Cells from which a shot flies clear to the object, not too close and not too far.
+// A shot is a few pixels wide and shaken sideways as it leaves the gun: the line of fire must be
+// clear a little to either side as well, or the volley goes into a corner.
+bool WideLineOfFireClear(double fromX, double fromY, double toX, double toY, int targetSlot) {
+  const double length = std::hypot(toX - fromX, toY - fromY);
+  if (length < 1.0) return true;
+  const double sideX = -(toY - fromY) / length * kShotHalfSpread;
+  const double sideY = (toX - fromX) / length * kShotHalfSpread;
+  for (const double side : {0.0, -1.0, 1.0}) {
+    if (!LineOfFireClear(botGround.grid, fromX + sideX * side, fromY + sideY * side, toX + sideX * side,
+                         toY + sideY * side, targetSlot)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Whether one of the eight facings from the point passes within `tolerance` of the target.
+bool OnALineOfFire(double fromX, double fromY, double toX, double toY, double tolerance) {
+  const double dx = toX - fromX;
+  const double dy = toY - fromY;
+  for (int facing = 0; facing < 360; facing += 45) {
+    const double angle = facing * kPi / 180.0;
+    const double along = dx * std::cos(angle) + dy * std::sin(angle);
+    const double lateral = -dx * std::sin(angle) + dy * std::cos(angle);
+    if (along > 0.0 && std::fabs(lateral) <= tolerance) return true;
+  }
+  return false;
+}
+
+// Cells from which a shot flies clear to the object, not too close and not too far. Shots fly
+// only along the eight facings, so cells on one of those lines come first: from anywhere else she
+// would have to step sideways to line up, which a corridor or a crowd may not allow.
 void ComputeRouteToTarget(int slot) {
   static RouteCell spots[kRouteGridCells * 8];
   int spotCount = 0;
   const double reach = std::fmax(enemies.drawHalfWidth[slot], enemies.drawHalfHeight[slot]);
   const double nearest = reach + 40.0;
   const double farthest = reach + 150.0;
+  const double lineTolerance = std::fmin(enemies.hitHalfWidth[slot], enemies.hitHalfHeight[slot]) * 0.5 + 4.0;
   const RouteCell low = CellOf(enemies.x[slot] - farthest, enemies.y[slot] - farthest);
   const RouteCell high = CellOf(enemies.x[slot] + farthest, enemies.y[slot] + farthest);
-  for (int x = low.x; x <= high.x && spotCount < kRouteGridCells * 8; ++x) {
-    for (int y = low.y; y <= high.y && spotCount < kRouteGridCells * 8; ++y) {
-      if (!CellWalkable(botGround.grid, x, y)) continue;
-      const double distance = std::hypot(CellCentre(x) - enemies.x[slot], CellCentre(y) - enemies.y[slot]);
-      if (distance < nearest || distance > farthest) continue;
-      if (!LineOfFireClear(botGround.grid, CellCentre(x), CellCentre(y), enemies.x[slot], enemies.y[slot], slot)) {
-        continue;
+  for (const bool lined : {true, false}) {
+    for (int x = low.x; x <= high.x && spotCount < kRouteGridCells * 8; ++x) {
+      for (int y = low.y; y <= high.y && spotCount < kRouteGridCells * 8; ++y) {
+        if (!CellWalkable(botGround.grid, x, y)) continue;
+        const double distance = std::hypot(CellCentre(x) - enemies.x[slot], CellCentre(y) - enemies.y[slot]);
+        if (distance < nearest || distance > farthest) continue;
+        if (lined && !OnALineOfFire(CellCentre(x), CellCentre(y), enemies.x[slot], enemies.y[slot], lineTolerance)) {
+          continue;
+        }
+        if (lined ? !WideLineOfFireClear(CellCentre(x), CellCentre(y), enemies.x[slot], enemies.y[slot], slot)
+                  : !LineOfFireClear(botGround.grid, CellCentre(x), CellCentre(y), enemies.x[slot], enemies.y[slot], slot)) {
+          continue;
+        }
+        spots[spotCount++] = RouteCell{x, y};
       }
-      spots[spotCount++] = RouteCell{x, y};
     }
+    if (spotCount > 0) break;
   }
   if (spotCount == 0) {
     // Nowhere with a clear shot: at least stand beside it.
@@ -432,7 +473,7 @@ void DecideStagePlay(BotKeys& keys) {
   const int target = bot.targetSlot;
   if (target >= 0 && Alive(target)) {
     const double distance = StraightDistance(target);
-    const bool clear = LineOfFireClear(botGround.grid, player.x, player.y, enemies.x[target], enemies.y[target], target);
+    const bool clear = WideLineOfFireClear(player.x, player.y, enemies.x[target], enemies.y[target], target);
     if (distance < kAttackRange && clear) {
       attacking = true;
       aim = AimAt(enemies.x[target], enemies.y[target]);
@@ -485,9 +526,22 @@ void DecideStagePlay(BotKeys& keys) {
   } else if (!attacking && Length(wish) > 0.5) {
     const bool still = std::fabs(player.x - bot.lastX) + std::fabs(player.y - bot.lastY) < 0.01;
     bot.stuckFrames = still ? bot.stuckFrames + 1 : 0;
-    if (bot.stuckFrames >= 40) {
+    // Walking to and fro between the same cells gets her nowhere either.
+    const RouteCell here = CellOf(player.x, player.y);
+    const int distanceLeft = botGround.toTarget.cells[here.x][here.y];
+    if (distanceLeft < bot.closestApproach || target != bot.approachTarget) {
+      bot.closestApproach = distanceLeft;
+      bot.approachTarget = target;
+      bot.framesWithoutProgress = 0;
+    } else {
+      bot.framesWithoutProgress += 1;
+    }
+    const bool noProgress = bot.framesWithoutProgress >= kNoProgressFrames;
+    if (bot.stuckFrames >= 40 || noProgress) {
       bot.stuckFrames = 0;
-      bot.wanderFrames = 20;
+      bot.framesWithoutProgress = 0;
+      bot.closestApproach = kUnreachable;
+      bot.wanderFrames = noProgress ? 45 : 20;
       bot.wanderDirection = BotRandomBelow(bot.random, 8);
     }
   } else {

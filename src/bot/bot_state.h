@@ -35,6 +35,9 @@ struct BotState {
   int stuckFrames = 0;
   int wanderFrames = 0;  // frames left of a random walk that frees her from a corner
   int wanderDirection = 0;
+  int approachTarget = -1;            // the target the closest approach below belongs to
+  int closestApproach = kUnreachable; // fewest route steps to it reached so far
+  int framesWithoutProgress = 0;      // frames walking without coming closer than that
   int turnFrames = 0;    // frames spent turning toward the aim without it taking
   int lastMoveX = 0;     // the move asked in the last frame (-1, 0, 1 per axis)
   int lastMoveY = 0;
