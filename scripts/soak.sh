@@ -2,12 +2,14 @@
 # The long soak: a build with AddressSanitizer and UndefinedBehaviorSanitizer, in which the game
 # checks its invariants after every frame, and the bot playing every stage at every difficulty to
 # its end plus one whole game on NORMAL from the title to the ending (or to giving up).
-#   scripts/soak.sh [seed] [parallel runs, default 2]
+#   scripts/soak.sh [seed, default 2] [parallel runs, default 2]
+# With seeds 2 to 5 the bot's whole game reaches the ending; with seed 1 its party runs out of time
+# on stage 7.
 # builds build-asan/ and prints one line per run and the totals. A run fails on a sanitizer report,
 # a broken invariant or a nonzero exit status.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seed=${1:-1}
+seed=${1:-2}
 jobs=${2:-2}
 build=build-asan
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFULGORAMA_SANITIZE=ON \
