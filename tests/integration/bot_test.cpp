@@ -121,4 +121,32 @@ TEST(BotTest, AShortSoakOnTheLastStageBreaksNoInvariant) {
   EXPECT_GT(peakBullets, 0);
 }
 
+// Every stage can be won: with seed 2 the bot clears each one on NORMAL within its three minutes.
+// A map or placement change that walls the way off, or a bot change that leaves it firing into a
+// corner, shows here first.
+class BotClearTest : public testing::TestWithParam<int> {};
+
+TEST_P(BotClearTest, ItClearsTheStageOnNormalWithinTheClock) {
+  const int stage = GetParam();
+  const std::string folder = MakeTestFolder("bot_clear_" + std::to_string(stage));
+  const std::string trace = folder + "/t.jsonl";
+  const GameRun result = RunFulgoramaExecutable(Headless({"--bot", "--seed", "2", "--stage", std::to_string(stage),
+                                                          "--difficulty", "1", "--max-frames", "12000", "--trace",
+                                                          trace}));
+  ASSERT_EQ(result.exitStatus, 0) << result.errorOutput;
+  int clearedAt = 0;
+  for (const std::string& line : ReadLines(trace)) {
+    const JsonValue frame = ParseJson(line);
+    if (frame["stage"].Int() == stage && frame["clearCountdown"].Int() > 0) {
+      clearedAt = static_cast<int>(frame["stageClock"].Int());
+      break;
+    }
+  }
+  EXPECT_GT(clearedAt, 0) << "stage " << stage << " was not cleared";
+  EXPECT_LT(clearedAt, 10800);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStage, BotClearTest, testing::Range(1, 8),
+                         [](const testing::TestParamInfo<int>& info) { return "Stage" + std::to_string(info.param); });
+
 }  // namespace
