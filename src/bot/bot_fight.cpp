@@ -292,9 +292,38 @@ Move PossibleMove(Move move, double speed) {
   return result;
 }
 
-// How dangerous it is to walk this way for the next frames, given the bullets on screen.
-double Danger(Move move, double speed) {
-  double danger = 0.0;
+// The bullets close enough to matter this frame, with their steps, in slot order. Found once per
+// frame: the bullets, the heroine and her speed stand still while the bot weighs its steps.
+struct SeenBullet {
+  double x = 0.0;
+  double y = 0.0;
+  double stepX = 0.0;
+  double stepY = 0.0;
+};
+
+SeenBullet seenBullets[kEnemyBulletCapacity];
+int seenBulletCount = 0;
+double seenSpeed = 0.0;
+
+// Whether the bullet keeps a clear margin from her on at least one axis in every frame looked
+// ahead, whichever of the nine steps she takes: then it adds no danger to any of them. The margin
+// is a pixel wider than the closest gap that counts, far beyond any rounding of the sums.
+bool StaysClear(double bulletX, double bulletY, double stepX, double stepY, double speed) {
+  constexpr double kClearGap = 11.0;
+  const double startX = player.x + bot.lastMoveX * speed;
+  const double startY = player.y + bot.lastMoveY * speed;
+  for (int frame = 1; frame <= kDodgeLookAhead; ++frame) {
+    const double reach = speed * (frame - 1);  // how far her choice can take her by then
+    const double apartX = std::fabs(bulletX + stepX * frame - startX) - reach;
+    const double apartY = std::fabs(bulletY + stepY * frame - startY) - reach;
+    if (!(apartX >= kClearGap) && !(apartY >= kClearGap)) return false;
+  }
+  return true;
+}
+
+void LookAtBullets(double speed) {
+  seenBulletCount = 0;
+  seenSpeed = speed;
   const int* active = EnemyBulletActive();
   for (int slot = 0; slot <= poolCounters[PoolKind::EnemyBullet].highestUsed; ++slot) {
     if (active[slot] != 1) continue;
@@ -307,19 +336,43 @@ double Danger(Move move, double speed) {
     const double angle = enemyBullets.moveAngle[slot] * kPi / 180.0;
     const double stepX = std::cos(angle) * enemyBullets.speed[slot];
     const double stepY = std::sin(angle) * enemyBullets.speed[slot];
+    if (StaysClear(bulletX, bulletY, stepX, stepY, speed)) continue;
+    seenBullets[seenBulletCount++] = SeenBullet{bulletX, bulletY, stepX, stepY};
+  }
+}
+
+// std::fmax and std::fmin without the library call; the same answers, NaN included.
+double Larger(double a, double b) {
+  if (std::isnan(a)) return b;
+  if (std::isnan(b)) return a;
+  return a > b ? a : b;
+}
+
+double Smaller(double a, double b) {
+  if (std::isnan(a)) return b;
+  if (std::isnan(b)) return a;
+  return a < b ? a : b;
+}
+
+// How dangerous it is to walk this way for the next frames, given the bullets seen this frame.
+double Danger(Move move) {
+  const double speed = seenSpeed;
+  double danger = 0.0;
+  for (int index = 0; index < seenBulletCount; ++index) {
+    const SeenBullet& bullet = seenBullets[index];
     double closest = 1e9;
     for (int frame = 1; frame <= kDodgeLookAhead; ++frame) {
       // Her own step of the last frame lands first; this frame's choice from the next one on.
       const double heroineX = player.x + bot.lastMoveX * speed + move.x * speed * (frame - 1);
       const double heroineY = player.y + bot.lastMoveY * speed + move.y * speed * (frame - 1);
-      const double gap = std::fmax(std::fabs(bulletX + stepX * frame - heroineX),
-                                   std::fabs(bulletY + stepY * frame - heroineY));
+      const double gap = Larger(std::fabs(bullet.x + bullet.stepX * frame - heroineX),
+                                std::fabs(bullet.y + bullet.stepY * frame - heroineY));
       if (gap < 6.5) {
         danger += 3000.0 / (frame + 2);
         closest = 0.0;
         break;
       }
-      closest = std::fmin(closest, gap);
+      closest = Smaller(closest, gap);
     }
     if (closest > 0.0 && closest < 10.0) danger += (10.0 - closest) * 3.0;
   }
@@ -341,7 +394,7 @@ StepChoice ChooseStep(Vector wish, double speed) {
     for (int y = -1; y <= 1; ++y) {
       const Move wanted{x, y};
       const Move possible = PossibleMove(wanted, speed);
-      double cost = Danger(possible, speed);
+      double cost = Danger(possible);
       const double danger = cost;
       if (possible.x != wanted.x || possible.y != wanted.y) cost += 40.0;
       if (wishLength > 0.5) {
@@ -402,9 +455,10 @@ void DecideStagePlay(BotKeys& keys) {
   RefreshPlan();
   const double speed = WalkSpeed();
   bot.framesSincePause += 1;
+  LookAtBullets(speed);
 
   // The party first: a low leader hands over, a worn-out order is changed in the pause menu.
-  const bool bulletsClose = Danger(Move{0, 0}, speed) > 0.0;
+  const bool bulletsClose = Danger(Move{0, 0}) > 0.0;
   if (LeadShouldPass() && !HoldsKey(bot.previousKeys, KeyCode::A)) {
     HoldKey(keys, KeyCode::A);
   }
@@ -505,7 +559,7 @@ void DecideStagePlay(BotKeys& keys) {
       holdLock = true;
     } else if (bot.turnFrames < 4) {
       const Move turn = MoveOfFacing(aim.facing);
-      const double turnDanger = Danger(PossibleMove(turn, speed), speed);
+      const double turnDanger = Danger(PossibleMove(turn, speed));
       if (turnDanger <= step.danger + 1.0) {
         step.move = turn;
         step.danger = turnDanger;
