@@ -54,6 +54,8 @@ SDL_Renderer* PlatformRenderer() { return core.renderer; }
 bool PlatformHeadless() { return core.run.headless; }
 bool PlatformNoDraw() { return core.run.headless && core.run.noDraw; }
 
+int DrawsPixels() { return PlatformNoDraw() ? 0 : 1; }
+
 void ConfigurePlatformRun(const PlatformRunOptions& options) { core.run = options; }
 const PlatformRunOptions& CurrentPlatformRun() { return core.run; }
 int PresentedFrameCount() { return core.presentedFrames; }
