@@ -7,6 +7,7 @@
 #include "bot/bot_fight.h"
 
 #include <cmath>
+#include <utility>
 #include <initializer_list>
 
 #include "app/pools.h"
@@ -304,6 +305,8 @@ struct SeenBullet {
 SeenBullet seenBullets[kEnemyBulletCapacity];
 int seenBulletCount = 0;
 double seenSpeed = 0.0;
+bool dangerKnown[9] = {};  // by move: (x + 1) * 3 + (y + 1)
+double dangerOfMove[9] = {};
 
 // Whether the bullet keeps a clear margin from her on at least one axis in every frame looked
 // ahead, whichever of the nine steps she takes: then it adds no danger to any of them. The margin
@@ -324,6 +327,7 @@ bool StaysClear(double bulletX, double bulletY, double stepX, double stepY, doub
 void LookAtBullets(double speed) {
   seenBulletCount = 0;
   seenSpeed = speed;
+  for (bool& known : dangerKnown) known = false;
   const int* active = EnemyBulletActive();
   for (int slot = 0; slot <= poolCounters[PoolKind::EnemyBullet].highestUsed; ++slot) {
     if (active[slot] != 1) continue;
@@ -354,14 +358,42 @@ double Smaller(double a, double b) {
   return a < b ? a : b;
 }
 
-// How dangerous it is to walk this way for the next frames, given the bullets seen this frame.
-double Danger(Move move) {
+// Narrows [first, last] to the frames in which a bullet `offset + drift * frame` away from her on
+// one axis may come within the largest gap that counts. A pixel is added to that gap, far more
+// than any rounding of the sums; an empty span leaves last below first.
+void NarrowToCloseFrames(double offset, double drift, int& first, int& last) {
+  constexpr double kCountedGap = 11.0;
+  if (std::fabs(drift) < 1e-9) {
+    if (!(std::fabs(offset) < kCountedGap)) last = first - 1;
+    return;
+  }
+  double from = (-kCountedGap - offset) / drift;
+  double to = (kCountedGap - offset) / drift;
+  if (from > to) std::swap(from, to);
+  if (!(from <= to)) return;  // not a number: keep every frame
+  if (from > last || to < first) {
+    last = first - 1;
+    return;
+  }
+  if (from > first) first = static_cast<int>(std::floor(from));
+  if (to < last) last = static_cast<int>(std::ceil(to));
+}
+
+double DangerOfMove(Move move) {
   const double speed = seenSpeed;
   double danger = 0.0;
+  const double startX = player.x + bot.lastMoveX * speed;
+  const double startY = player.y + bot.lastMoveY * speed;
   for (int index = 0; index < seenBulletCount; ++index) {
     const SeenBullet& bullet = seenBullets[index];
+    // Frames where the bullet stays far on either axis change neither the hit nor the closest
+    // gap that counts, so only the others are looked at.
+    int first = 1;
+    int last = kDodgeLookAhead;
+    NarrowToCloseFrames(bullet.x - startX + move.x * speed, bullet.stepX - move.x * speed, first, last);
+    NarrowToCloseFrames(bullet.y - startY + move.y * speed, bullet.stepY - move.y * speed, first, last);
     double closest = 1e9;
-    for (int frame = 1; frame <= kDodgeLookAhead; ++frame) {
+    for (int frame = first; frame <= last; ++frame) {
       // Her own step of the last frame lands first; this frame's choice from the next one on.
       const double heroineX = player.x + bot.lastMoveX * speed + move.x * speed * (frame - 1);
       const double heroineY = player.y + bot.lastMoveY * speed + move.y * speed * (frame - 1);
@@ -377,6 +409,17 @@ double Danger(Move move) {
     if (closest > 0.0 && closest < 10.0) danger += (10.0 - closest) * 3.0;
   }
   return danger;
+}
+
+// How dangerous it is to walk this way for the next frames, given the bullets seen this frame.
+// Each of the nine moves is weighed once a frame.
+double Danger(Move move) {
+  const int index = (move.x + 1) * 3 + (move.y + 1);
+  if (!dangerKnown[index]) {
+    dangerOfMove[index] = DangerOfMove(move);
+    dangerKnown[index] = true;
+  }
+  return dangerOfMove[index];
 }
 
 struct StepChoice {
