@@ -127,6 +127,9 @@ int InitPlatform() {
     SDL_Quit();
     return -1;
   }
+  SDL_RendererInfo rendererInfo;
+  core.softwareRenderer = SDL_GetRendererInfo(core.renderer, &rendererInfo) == 0 &&
+                          (rendererInfo.flags & SDL_RENDERER_SOFTWARE) != 0;
   core.backBuffer = SDL_CreateTexture(core.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                       kGameWidth, kGameHeight);
   if (core.backBuffer == nullptr) {
