@@ -333,8 +333,9 @@ void LookAtBullets(double speed) {
     if (active[slot] != 1) continue;
     const double bulletX = enemyBullets.x[slot];
     const double bulletY = enemyBullets.y[slot];
-    if (!OnScreen(bulletX, bulletY) || std::fabs(bulletX - player.x) > kDodgeSeeRange ||
-        std::fabs(bulletY - player.y) > kDodgeSeeRange) {
+    // The cheap tests first.
+    if (std::fabs(bulletX - player.x) > kDodgeSeeRange || std::fabs(bulletY - player.y) > kDodgeSeeRange ||
+        !OnScreen(bulletX, bulletY)) {
       continue;
     }
     const double angle = enemyBullets.moveAngle[slot] * kPi / 180.0;
