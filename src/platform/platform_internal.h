@@ -46,6 +46,8 @@ void ShutdownText();
 // file a face name (CP932 bytes) resolves to.
 int TextRenderCountForTests();
 int FontOpenCountForTests();
+// For tests: whether fontconfig and the font library have been started (at the first text drawn).
+bool FontsStartedForTests();
 std::string FontFileForFaceForTests(const char* face);
 
 // --- Provided by sound.cpp --------------------------------------------------------------------
