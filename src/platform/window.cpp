@@ -89,7 +89,12 @@ int InitPlatform() {
     // one, which needs neither udev nor the HID drivers.
     setenv("SDL_JOYSTICK_DISABLE_UDEV", "1", 0);
     SDL_SetHint(SDL_HINT_JOYSTICK_HIDAPI, "0");
-  } else if (std::getenv("SDL_RENDER_DRIVER") == nullptr && !HasRenderNode()) {
+  } else {
+    // The game reads keys and never typed text, so X's input method need not read the locale's
+    // whole table of compose sequences when the window opens (a third of a windowed start).
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
+  }
+  if (!core.run.headless && std::getenv("SDL_RENDER_DRIVER") == nullptr && !HasRenderNode()) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     // The software renderer draws into the window's own surface, not into an OpenGL texture.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
