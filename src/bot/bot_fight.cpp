@@ -87,6 +87,15 @@ int ApproachCells(int slot) {
 
 double StraightDistance(int slot) { return std::hypot(enemies.x[slot] - player.x, enemies.y[slot] - player.y); }
 
+// True when the enemy is surely at least `distance` away, from one axis alone: the straight
+// distance is never below either axis's (less a hair for the rounding of hypot), so such an
+// enemy needs no hypot to be passed over.
+bool SurelyAsFarAs(int slot, double distance) {
+  constexpr double kRoundingHair = 1.0 - 1e-12;
+  return std::fabs(enemies.x[slot] - player.x) * kRoundingHair >= distance ||
+         std::fabs(enemies.y[slot] - player.y) * kRoundingHair >= distance;
+}
+
 struct TargetChoice {
   int slot = -1;
   const char* goal = "explore";
@@ -243,7 +252,10 @@ int NearestThreat(double range) {
   int nearest = -1;
   double nearestDistance = range;
   for (int slot = 0; slot <= poolCounters[PoolKind::Enemy].highestUsed; ++slot) {
-    if (!Alive(slot) || enemies.type[slot] != EnemyType::Trooper || !OnScreen(enemies.x[slot], enemies.y[slot])) continue;
+    if (!Alive(slot) || enemies.type[slot] != EnemyType::Trooper || SurelyAsFarAs(slot, nearestDistance) ||
+        !OnScreen(enemies.x[slot], enemies.y[slot])) {
+      continue;
+    }
     const double distance = StraightDistance(slot);
     if (distance >= nearestDistance) continue;
     if (!LineOfFireClear(botGround.grid, player.x, player.y, enemies.x[slot], enemies.y[slot], -1)) continue;
@@ -256,8 +268,8 @@ int NearestThreat(double range) {
 int TroopersWithin(double range) {
   int count = 0;
   for (int slot = 0; slot <= poolCounters[PoolKind::Enemy].highestUsed; ++slot) {
-    if (Alive(slot) && enemies.type[slot] == EnemyType::Trooper && OnScreen(enemies.x[slot], enemies.y[slot]) &&
-        StraightDistance(slot) < range) {
+    if (Alive(slot) && enemies.type[slot] == EnemyType::Trooper && !SurelyAsFarAs(slot, range) &&
+        OnScreen(enemies.x[slot], enemies.y[slot]) && StraightDistance(slot) < range) {
       count += 1;
     }
   }
