@@ -22,9 +22,8 @@ bool ReadWholeFile(const std::string& path, std::vector<unsigned char>& bytes) {
   }
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
   if (!file) return false;
-  // The size it had a moment ago in one read, then whatever it has grown by since.
-  std::vector<unsigned char> contents(static_cast<size_t>(status.st_size));
-  contents.resize(std::fread(contents.data(), 1, contents.size(), file.get()));
+  std::vector<unsigned char> contents;
+  contents.reserve(static_cast<size_t>(status.st_size));
   unsigned char buffer[8192];
   size_t count = 0;
   while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {

@@ -5,9 +5,10 @@
 namespace {
 
 constexpr double kMovePi = 3.141592;
-// Headings are not always wrapped (an aimed fan reaches below -180); two turns each way cover all.
-constexpr int kLowestKept = -720;
-constexpr int kHighestKept = 720;
+// Headings are not always wrapped (an aimed fan reaches below -180); a turn each way covers all
+// the game makes, and any other is worked out when asked.
+constexpr int kLowestKept = -360;
+constexpr int kHighestKept = 360;
 
 HeadingStep Compute(int degrees) {
   const double radians = degrees * kMovePi / 180.0;
