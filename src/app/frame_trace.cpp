@@ -35,7 +35,11 @@ void AppendDouble(std::string& out, double value) {
   out.append(buffer, error == std::errc() ? end : buffer);
 }
 
-void AppendInt(std::string& out, int value) { out += std::to_string(value); }
+void AppendInt(std::string& out, int value) {
+  char buffer[16];
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  out.append(buffer, error == std::errc() ? end : buffer);
+}
 
 // A JSON string: quotes, backslashes and control bytes escaped, everything else (UTF-8) as it is.
 void AppendQuoted(std::string& out, const std::string& text) {
@@ -91,17 +95,36 @@ class JsonObject {
   bool first_ = true;
 };
 
+// Every type of the game is below this; others are counted apart (none occur in play).
+constexpr int kCountedTypeLimit = 256;
+
+// Live enemies by type, ascending by type.
 void AppendEnemyTypes(std::string& out) {
-  std::map<int, int> counts;
+  int counts[kCountedTypeLimit] = {};
+  std::map<int, int> unusualCounts;
   const int* active = EnemyActive();
   for (int slot = 0; slot <= poolCounters[PoolKind::Enemy].highestUsed && slot < kEnemyCapacity; ++slot) {
-    if (active[slot] == 1) counts[enemies.type[slot]] += 1;
+    if (active[slot] != 1) continue;
+    const int type = enemies.type[slot];
+    if (type >= 0 && type < kCountedTypeLimit) {
+      counts[type] += 1;
+    } else {
+      unusualCounts[type] += 1;
+    }
   }
   JsonObject types(out);
-  for (const auto& [type, count] : counts) {
-    const std::string key = std::to_string(type);
-    types.Int(key.c_str(), count);
+  char key[16];
+  const auto writeCount = [&](int type, int count) {
+    const auto [end, error] = std::to_chars(key, key + sizeof key - 1, type);
+    *(error == std::errc() ? end : key) = '\0';
+    types.Int(key, count);
+  };
+  auto unusual = unusualCounts.begin();
+  for (; unusual != unusualCounts.end() && unusual->first < 0; ++unusual) writeCount(unusual->first, unusual->second);
+  for (int type = 0; type < kCountedTypeLimit; ++type) {
+    if (counts[type] > 0) writeCount(type, counts[type]);
   }
+  for (; unusual != unusualCounts.end(); ++unusual) writeCount(unusual->first, unusual->second);
 }
 
 void WriteTraceLine() {

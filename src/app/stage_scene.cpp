@@ -15,6 +15,7 @@
 #include "combat/enemy_update.h"
 #include "combat/world_sprites.h"
 #include "input/input_state.h"
+#include "platform/platform.h"
 #include "player/heroine_table.h"
 #include "player/movement.h"
 #include "player/party_order.h"
@@ -125,13 +126,16 @@ void HandlePlayInput() {
 void DrawStageFrame() {
   BeginFrame();
   run.worldView = 1;
-  DrawFloor();
-  DrawEffects(1);
-  DrawEnemies();
-  DrawHeroine();
-  DrawPlayerShots();
-  DrawEffects(2);
-  DrawEnemyBullets();
+  // The world's sprites change nothing but pixels; without pixels they are not worked out.
+  if (DrawsPixels() == 1) {
+    DrawFloor();
+    DrawEffects(1);
+    DrawEnemies();
+    DrawHeroine();
+    DrawPlayerShots();
+    DrawEffects(2);
+    DrawEnemyBullets();
+  }
   DrawHud();
   run.worldView = 0;
   DrawHudBanners();

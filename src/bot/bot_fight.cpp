@@ -7,6 +7,7 @@
 #include "bot/bot_fight.h"
 
 #include <cmath>
+#include <utility>
 #include <initializer_list>
 
 #include "app/pools.h"
@@ -87,6 +88,15 @@ int ApproachCells(int slot) {
 }
 
 double StraightDistance(int slot) { return std::hypot(enemies.x[slot] - player.x, enemies.y[slot] - player.y); }
+
+// True when the enemy is surely at least `distance` away, from one axis alone: the straight
+// distance is never below either axis's (less a hair for the rounding of hypot), so such an
+// enemy needs no hypot to be passed over.
+bool SurelyAsFarAs(int slot, double distance) {
+  constexpr double kRoundingHair = 1.0 - 1e-12;
+  return std::fabs(enemies.x[slot] - player.x) * kRoundingHair >= distance ||
+         std::fabs(enemies.y[slot] - player.y) * kRoundingHair >= distance;
+}
 
 struct TargetChoice {
   int slot = -1;
@@ -283,7 +293,10 @@ int NearestThreat(double range) {
   int nearest = -1;
   double nearestDistance = range;
   for (int slot = 0; slot <= poolCounters[PoolKind::Enemy].highestUsed; ++slot) {
-    if (!Alive(slot) || enemies.type[slot] != EnemyType::Trooper || !OnScreen(enemies.x[slot], enemies.y[slot])) continue;
+    if (!Alive(slot) || enemies.type[slot] != EnemyType::Trooper || SurelyAsFarAs(slot, nearestDistance) ||
+        !OnScreen(enemies.x[slot], enemies.y[slot])) {
+      continue;
+    }
     const double distance = StraightDistance(slot);
     if (distance >= nearestDistance) continue;
     if (!LineOfFireClear(botGround.grid, player.x, player.y, enemies.x[slot], enemies.y[slot], -1)) continue;
@@ -296,8 +309,8 @@ int NearestThreat(double range) {
 int TroopersWithin(double range) {
   int count = 0;
   for (int slot = 0; slot <= poolCounters[PoolKind::Enemy].highestUsed; ++slot) {
-    if (Alive(slot) && enemies.type[slot] == EnemyType::Trooper && OnScreen(enemies.x[slot], enemies.y[slot]) &&
-        StraightDistance(slot) < range) {
+    if (Alive(slot) && enemies.type[slot] == EnemyType::Trooper && !SurelyAsFarAs(slot, range) &&
+        OnScreen(enemies.x[slot], enemies.y[slot]) && StraightDistance(slot) < range) {
       count += 1;
     }
   }
@@ -333,38 +346,134 @@ Move PossibleMove(Move move, double speed) {
   return result;
 }
 
-// How dangerous it is to walk this way for the next frames, given the bullets on screen.
-double Danger(Move move, double speed) {
-  double danger = 0.0;
+// The bullets close enough to matter this frame, with their steps, in slot order. Found once per
+// frame: the bullets, the heroine and her speed stand still while the bot weighs its steps.
+struct SeenBullet {
+  double x = 0.0;
+  double y = 0.0;
+  double stepX = 0.0;
+  double stepY = 0.0;
+};
+
+SeenBullet seenBullets[kEnemyBulletCapacity];
+int seenBulletCount = 0;
+double seenSpeed = 0.0;
+bool dangerKnown[9] = {};  // by move: (x + 1) * 3 + (y + 1)
+double dangerOfMove[9] = {};
+
+// Whether the bullet keeps a clear margin from her on at least one axis in every frame looked
+// ahead, whichever of the nine steps she takes: then it adds no danger to any of them. The margin
+// is a pixel wider than the closest gap that counts, far beyond any rounding of the sums.
+bool StaysClear(double bulletX, double bulletY, double stepX, double stepY, double speed) {
+  constexpr double kClearGap = 11.0;
+  const double startX = player.x + bot.lastMoveX * speed;
+  const double startY = player.y + bot.lastMoveY * speed;
+  for (int frame = 1; frame <= kDodgeLookAhead; ++frame) {
+    const double reach = speed * (frame - 1);  // how far her choice can take her by then
+    const double apartX = std::fabs(bulletX + stepX * frame - startX) - reach;
+    const double apartY = std::fabs(bulletY + stepY * frame - startY) - reach;
+    if (!(apartX >= kClearGap) && !(apartY >= kClearGap)) return false;
+  }
+  return true;
+}
+
+void LookAtBullets(double speed) {
+  seenBulletCount = 0;
+  seenSpeed = speed;
+  for (bool& known : dangerKnown) known = false;
   const int* active = EnemyBulletActive();
   for (int slot = 0; slot <= poolCounters[PoolKind::EnemyBullet].highestUsed; ++slot) {
     if (active[slot] != 1) continue;
     const double bulletX = enemyBullets.x[slot];
     const double bulletY = enemyBullets.y[slot];
-    if (!OnScreen(bulletX, bulletY) || std::fabs(bulletX - player.x) > kDodgeSeeRange ||
-        std::fabs(bulletY - player.y) > kDodgeSeeRange) {
+    // The cheap tests first.
+    if (std::fabs(bulletX - player.x) > kDodgeSeeRange || std::fabs(bulletY - player.y) > kDodgeSeeRange ||
+        !OnScreen(bulletX, bulletY)) {
       continue;
     }
     const double angle = enemyBullets.moveAngle[slot] * kPi / 180.0;
     const double stepX = std::cos(angle) * enemyBullets.speed[slot];
     const double stepY = std::sin(angle) * enemyBullets.speed[slot];
+    if (StaysClear(bulletX, bulletY, stepX, stepY, speed)) continue;
+    seenBullets[seenBulletCount++] = SeenBullet{bulletX, bulletY, stepX, stepY};
+  }
+}
+
+// std::fmax and std::fmin without the library call; the same answers, NaN included.
+double Larger(double a, double b) {
+  if (std::isnan(a)) return b;
+  if (std::isnan(b)) return a;
+  return a > b ? a : b;
+}
+
+double Smaller(double a, double b) {
+  if (std::isnan(a)) return b;
+  if (std::isnan(b)) return a;
+  return a < b ? a : b;
+}
+
+// Narrows [first, last] to the frames in which a bullet `offset + drift * frame` away from her on
+// one axis may come within the largest gap that counts. A pixel is added to that gap, far more
+// than any rounding of the sums; an empty span leaves last below first.
+void NarrowToCloseFrames(double offset, double drift, int& first, int& last) {
+  constexpr double kCountedGap = 11.0;
+  if (std::fabs(drift) < 1e-9) {
+    if (!(std::fabs(offset) < kCountedGap)) last = first - 1;
+    return;
+  }
+  double from = (-kCountedGap - offset) / drift;
+  double to = (kCountedGap - offset) / drift;
+  if (from > to) std::swap(from, to);
+  if (!(from <= to)) return;  // not a number: keep every frame
+  if (from > last || to < first) {
+    last = first - 1;
+    return;
+  }
+  if (from > first) first = static_cast<int>(std::floor(from));
+  if (to < last) last = static_cast<int>(std::ceil(to));
+}
+
+double DangerOfMove(Move move) {
+  const double speed = seenSpeed;
+  double danger = 0.0;
+  const double startX = player.x + bot.lastMoveX * speed;
+  const double startY = player.y + bot.lastMoveY * speed;
+  for (int index = 0; index < seenBulletCount; ++index) {
+    const SeenBullet& bullet = seenBullets[index];
+    // Frames where the bullet stays far on either axis change neither the hit nor the closest
+    // gap that counts, so only the others are looked at.
+    int first = 1;
+    int last = kDodgeLookAhead;
+    NarrowToCloseFrames(bullet.x - startX + move.x * speed, bullet.stepX - move.x * speed, first, last);
+    NarrowToCloseFrames(bullet.y - startY + move.y * speed, bullet.stepY - move.y * speed, first, last);
     double closest = 1e9;
-    for (int frame = 1; frame <= kDodgeLookAhead; ++frame) {
+    for (int frame = first; frame <= last; ++frame) {
       // Her own step of the last frame lands first; this frame's choice from the next one on.
       const double heroineX = player.x + bot.lastMoveX * speed + move.x * speed * (frame - 1);
       const double heroineY = player.y + bot.lastMoveY * speed + move.y * speed * (frame - 1);
-      const double gap = std::fmax(std::fabs(bulletX + stepX * frame - heroineX),
-                                   std::fabs(bulletY + stepY * frame - heroineY));
+      const double gap = Larger(std::fabs(bullet.x + bullet.stepX * frame - heroineX),
+                                std::fabs(bullet.y + bullet.stepY * frame - heroineY));
       if (gap < 6.5) {
         danger += 3000.0 / (frame + 2);
         closest = 0.0;
         break;
       }
-      closest = std::fmin(closest, gap);
+      closest = Smaller(closest, gap);
     }
     if (closest > 0.0 && closest < 10.0) danger += (10.0 - closest) * 3.0;
   }
   return danger;
+}
+
+// How dangerous it is to walk this way for the next frames, given the bullets seen this frame.
+// Each of the nine moves is weighed once a frame.
+double Danger(Move move) {
+  const int index = (move.x + 1) * 3 + (move.y + 1);
+  if (!dangerKnown[index]) {
+    dangerOfMove[index] = DangerOfMove(move);
+    dangerKnown[index] = true;
+  }
+  return dangerOfMove[index];
 }
 
 struct StepChoice {
@@ -382,7 +491,7 @@ StepChoice ChooseStep(Vector wish, double speed) {
     for (int y = -1; y <= 1; ++y) {
       const Move wanted{x, y};
       const Move possible = PossibleMove(wanted, speed);
-      double cost = Danger(possible, speed);
+      double cost = Danger(possible);
       const double danger = cost;
       if (possible.x != wanted.x || possible.y != wanted.y) cost += 40.0;
       if (wishLength > 0.5) {
@@ -443,9 +552,10 @@ void DecideStagePlay(BotKeys& keys) {
   RefreshPlan();
   const double speed = WalkSpeed();
   bot.framesSincePause += 1;
+  LookAtBullets(speed);
 
   // The party first: a low leader hands over, a worn-out order is changed in the pause menu.
-  const bool bulletsClose = Danger(Move{0, 0}, speed) > 0.0;
+  const bool bulletsClose = Danger(Move{0, 0}) > 0.0;
   if (LeadShouldPass() && !HoldsKey(bot.previousKeys, KeyCode::A)) {
     HoldKey(keys, KeyCode::A);
   }
@@ -559,7 +669,7 @@ void DecideStagePlay(BotKeys& keys) {
       holdLock = true;
     } else if (bot.turnFrames < 4) {
       const Move turn = MoveOfFacing(aim.facing);
-      const double turnDanger = Danger(PossibleMove(turn, speed), speed);
+      const double turnDanger = Danger(PossibleMove(turn, speed));
       if (turnDanger <= step.danger + 1.0) {
         step.move = turn;
         step.danger = turnDanger;

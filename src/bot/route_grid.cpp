@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "app/pools.h"
@@ -73,34 +74,67 @@ void BuildRouteGrid(RouteGrid& grid) {
   }
 }
 
+namespace {
+
+// The search runs on a copy of the grid with a blocked border, cells numbered x-major, so that a
+// neighbour is an index step away and needs no bounds test. Distances in a breadth-first search
+// do not depend on the order cells are visited, so they are those of any such search.
+constexpr int kPaddedSide = kRouteGridCells + 2;
+constexpr int kPaddedCells = kPaddedSide * kPaddedSide;
+
+int PaddedIndex(int x, int y) { return (x + 1) * kPaddedSide + (y + 1); }
+
+struct RouteSearch {
+  unsigned char open[kPaddedCells];
+  int distance[kPaddedCells];
+  int queue[kPaddedCells];
+};
+
+RouteSearch search;
+
+}  // namespace
+
 void ComputeRouteDistances(const RouteGrid& grid, const RouteCell* starts, int startCount, RouteDistances& out) {
+  std::fill(std::begin(search.open), std::end(search.open), static_cast<unsigned char>(0));
+  std::fill(std::begin(search.distance), std::end(search.distance), kUnreachable);
   for (int x = 0; x < kRouteGridCells; ++x) {
-    for (int y = 0; y < kRouteGridCells; ++y) out.cells[x][y] = kUnreachable;
+    unsigned char* column = search.open + PaddedIndex(x, 0);
+    for (int y = 0; y < kRouteGridCells; ++y) column[y] = grid.walkBlocked[x][y] == 0 ? 1 : 0;
   }
-  std::vector<RouteCell> frontier;
-  frontier.reserve(4096);
+  int queued = 0;
   for (int index = 0; index < startCount; ++index) {
     const RouteCell& start = starts[index];
-    if (!CellInGrid(start.x, start.y) || out.cells[start.x][start.y] == 0) continue;
-    out.cells[start.x][start.y] = 0;
-    frontier.push_back(start);
+    if (!CellInGrid(start.x, start.y)) continue;
+    const int at = PaddedIndex(start.x, start.y);
+    if (search.distance[at] == 0) continue;
+    search.distance[at] = 0;
+    search.queue[queued++] = at;
   }
-  constexpr int kSteps[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
-  for (size_t head = 0; head < frontier.size(); ++head) {
-    const RouteCell cell = frontier[head];
-    const int next = out.cells[cell.x][cell.y] + 1;
-    for (const auto& step : kSteps) {
-      const int x = cell.x + step[0];
-      const int y = cell.y + step[1];
-      if (!CellWalkable(grid, x, y) || out.cells[x][y] <= next) continue;
+  struct Step {
+    int offset;      // to the neighbour
+    int sideX;       // for a diagonal, the two cells beside it; 0 for a straight step
+    int sideY;
+  };
+  constexpr Step kSteps[8] = {
+      {kPaddedSide, 0, 0},      {-kPaddedSide, 0, 0},          {1, 0, 0},
+      {-1, 0, 0},               {kPaddedSide + 1, kPaddedSide, 1}, {kPaddedSide - 1, kPaddedSide, -1},
+      {-kPaddedSide + 1, -kPaddedSide, 1}, {-kPaddedSide - 1, -kPaddedSide, -1},
+  };
+  for (int head = 0; head < queued; ++head) {
+    const int cell = search.queue[head];
+    const int next = search.distance[cell] + 1;
+    for (const Step& step : kSteps) {
+      const int neighbour = cell + step.offset;
+      if (search.open[neighbour] == 0 || search.distance[neighbour] <= next) continue;
       // A diagonal step needs both cells beside it free, or the body catches on the corner.
-      if (step[0] != 0 && step[1] != 0 &&
-          (!CellWalkable(grid, cell.x + step[0], cell.y) || !CellWalkable(grid, cell.x, cell.y + step[1]))) {
-        continue;
-      }
-      out.cells[x][y] = next;
-      frontier.push_back(RouteCell{x, y});
+      if (step.sideX != 0 && (search.open[cell + step.sideX] == 0 || search.open[cell + step.sideY] == 0)) continue;
+      search.distance[neighbour] = next;
+      search.queue[queued++] = neighbour;
     }
+  }
+  for (int x = 0; x < kRouteGridCells; ++x) {
+    const int* column = search.distance + PaddedIndex(x, 0);
+    std::copy(column, column + kRouteGridCells, out.cells[x]);
   }
 }
 

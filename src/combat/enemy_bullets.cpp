@@ -4,14 +4,14 @@
 
 #include "app/run_state.h"
 #include "player/player.h"
+#include "world/whole_degrees.h"
 
 EnemyBullet enemyBullets;
 
 namespace {
 
-// Movement keeps the finer value of pi; aiming keeps a rounder one. The two differ by less than
-// a hundredth of a degree.
-constexpr double kMovePi = 3.141592;
+// Aiming keeps a rounder value of pi than movement (world/whole_degrees.h). The two differ by less
+// than a hundredth of a degree.
 constexpr double kAimPi = 3.1415;
 // How far beyond the camera a bullet may fly, besides its own margin.
 constexpr double kRangeHalfWidth = 340.0;
@@ -52,9 +52,9 @@ void MoveEnemyBullets() {
   const int* active = EnemyBulletActive();
   for (int slot = 0; slot <= poolCounters[PoolKind::EnemyBullet].highestUsed; ++slot) {
     if (active[slot] != 1) continue;
-    const double radians = enemyBullets.moveAngle[slot] * kMovePi / 180.0;
-    enemyBullets.x[slot] += std::cos(radians) * enemyBullets.speed[slot];
-    enemyBullets.y[slot] += std::sin(radians) * enemyBullets.speed[slot];
+    const HeadingStep heading = WholeDegreeHeading(enemyBullets.moveAngle[slot]);
+    enemyBullets.x[slot] += heading.cosine * enemyBullets.speed[slot];
+    enemyBullets.y[slot] += heading.sine * enemyBullets.speed[slot];
     const int cameraX = static_cast<int>(run.cameraX);
     const int cameraY = static_cast<int>(run.cameraY);
     if (std::fabs(cameraX - enemyBullets.x[slot]) > enemyBullets.cullHalfWidth[slot] + kRangeHalfWidth ||

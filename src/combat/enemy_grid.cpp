@@ -11,6 +11,17 @@ static_assert(kEnemyCapacity <= kGridSlots);
 SlotGrid enemyGrid;
 int highestPlaced = -1;  // no slot above it is in the grid
 
+// The hit box each slot was last entered with, so that an enemy that has not moved is passed over
+// (most stand still or are frozen out of view); cleared when the slot leaves the grid.
+struct PlacedBox {
+  bool placed = false;
+  double x = 0.0;
+  double y = 0.0;
+  double halfWidth = 0.0;
+  double halfHeight = 0.0;
+};
+PlacedBox placedBoxes[kEnemyCapacity];
+
 }  // namespace
 
 void RebuildEnemyGrid() {
@@ -22,13 +33,21 @@ void RebuildEnemyGrid() {
       PlaceEnemyInGrid(slot);
     } else {
       RemoveFromSlotGrid(enemyGrid, slot);
+      placedBoxes[slot].placed = false;
     }
   }
   highestPlaced = highestUsed;
 }
 
 void PlaceEnemyInGrid(int slot) {
+  if (slot < 0 || slot >= kEnemyCapacity) return;
   if (slot > highestPlaced) highestPlaced = slot;
+  PlacedBox& box = placedBoxes[slot];
+  if (box.placed && box.x == enemies.x[slot] && box.y == enemies.y[slot] && box.halfWidth == enemies.hitHalfWidth[slot] &&
+      box.halfHeight == enemies.hitHalfHeight[slot]) {
+    return;
+  }
+  box = PlacedBox{true, enemies.x[slot], enemies.y[slot], enemies.hitHalfWidth[slot], enemies.hitHalfHeight[slot]};
   PlaceInSlotGrid(enemyGrid, slot, enemies.x[slot] - enemies.hitHalfWidth[slot],
                   enemies.y[slot] - enemies.hitHalfHeight[slot], enemies.x[slot] + enemies.hitHalfWidth[slot],
                   enemies.y[slot] + enemies.hitHalfHeight[slot]);

@@ -13,6 +13,7 @@
 #include "player/player.h"
 #include "world/box_overlap.h"
 #include "world/walls.h"
+#include "world/whole_degrees.h"
 
 namespace {
 
@@ -46,9 +47,9 @@ void AimAtHeroine(int slot) {
 }
 
 void WalkAhead(int slot) {
-  const double radians = enemies.facing[slot] * kPi / 180.0;
-  enemies.velocityX[slot] = std::cos(radians) * enemies.speed[slot];
-  enemies.velocityY[slot] = std::sin(radians) * enemies.speed[slot];
+  const HeadingStep heading = WholeDegreeHeading(enemies.facing[slot]);
+  enemies.velocityX[slot] = heading.cosine * enemies.speed[slot];
+  enemies.velocityY[slot] = heading.sine * enemies.speed[slot];
 }
 
 // The heroine, then every wall, then every other live enemy, each in slot order. Troopers do not

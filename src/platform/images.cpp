@@ -34,6 +34,58 @@ SDL_Texture* PrepareDraw(ImageRecord* image, int transparent) {
 
 SDL_Rect SourceRect(const ImageRecord& image) { return {image.sourceX, image.sourceY, image.width, image.height}; }
 
+// Finds the image's visible box in its sheet's ARGB pixels. A pixel counts as transparent only when
+// SDL makes it so for certain: alpha 0, or exactly the colour key (which SDL turns into alpha 0).
+void FindVisibleBox(const SDL_Surface& pixels, bool keyed, Uint32 key, ImageRecord& image) {
+  const auto transparent = [&](int x, int y) {
+    const Uint32 pixel =
+        static_cast<const Uint32*>(pixels.pixels)[static_cast<size_t>(y) * (pixels.pitch / 4) + static_cast<size_t>(x)];
+    return (pixel >> 24) == 0 || (keyed && pixel == key);
+  };
+  const int left = image.sourceX;
+  const int top = image.sourceY;
+  const int right = image.sourceX + image.width;  // exclusive
+  const int bottom = image.sourceY + image.height;
+  const auto rowEmpty = [&](int y) {
+    for (int x = left; x < right; ++x) {
+      if (!transparent(x, y)) return false;
+    }
+    return true;
+  };
+  int firstRow = top;
+  while (firstRow < bottom && rowEmpty(firstRow)) ++firstRow;
+  if (firstRow == bottom) {
+    image.visibleX = image.visibleY = image.visibleWidth = image.visibleHeight = 0;
+    return;
+  }
+  int lastRow = bottom - 1;
+  while (rowEmpty(lastRow)) --lastRow;
+  const auto columnEmpty = [&](int x) {
+    for (int y = firstRow; y <= lastRow; ++y) {
+      if (!transparent(x, y)) return false;
+    }
+    return true;
+  };
+  int firstColumn = left;
+  while (columnEmpty(firstColumn)) ++firstColumn;
+  int lastColumn = right - 1;
+  while (columnEmpty(lastColumn)) --lastColumn;
+  image.visibleX = firstColumn - left;
+  image.visibleY = firstRow - top;
+  image.visibleWidth = lastColumn - firstColumn + 1;
+  image.visibleHeight = lastRow - firstRow + 1;
+}
+
+// The visible boxes of a sheet and of every cut of it, while its pixels are at hand.
+void FindVisibleBoxes(ImageRecord& sheet, const SDL_Surface& pixels, bool keyed, Uint32 key) {
+  if (pixels.format->BytesPerPixel != 4 || SDL_MUSTLOCK(&pixels)) return;
+  const int sheetIndex = static_cast<int>(&sheet - core.images.data());
+  FindVisibleBox(pixels, keyed, key, sheet);
+  for (ImageRecord& image : core.images) {
+    if (image.sheet == sheetIndex) FindVisibleBox(pixels, keyed, key, image);
+  }
+}
+
 // Turns a sheet's pixels into a texture: ARGB with the colour key of its loading made transparent.
 void DecodeSheet(ImageRecord& sheet) {
   SDL_Surface* surface = sheet.pending;
@@ -42,11 +94,14 @@ void DecodeSheet(ImageRecord& sheet) {
   SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(surface);
   if (converted == nullptr) return;
-  if (sheet.colorKeyRed >= 0) {
-    SDL_SetColorKey(converted, SDL_TRUE,
-                    SDL_MapRGB(converted->format, static_cast<Uint8>(sheet.colorKeyRed),
-                               static_cast<Uint8>(sheet.colorKeyGreen), static_cast<Uint8>(sheet.colorKeyBlue)));
+  const bool keyed = sheet.colorKeyRed >= 0;
+  Uint32 key = 0;
+  if (keyed) {
+    key = SDL_MapRGB(converted->format, static_cast<Uint8>(sheet.colorKeyRed), static_cast<Uint8>(sheet.colorKeyGreen),
+                     static_cast<Uint8>(sheet.colorKeyBlue));
+    SDL_SetColorKey(converted, SDL_TRUE, key);
   }
+  if (core.softwareRenderer) FindVisibleBoxes(sheet, *converted, keyed, key);
   sheet.texture = SDL_CreateTextureFromSurface(core.renderer, converted);
   SDL_FreeSurface(converted);
   sheet.ownsTexture = sheet.texture != nullptr;
@@ -66,6 +121,25 @@ bool OutsideTarget(double left, double top, double right, double bottom) {
     height = target->height;
   }
   return right < -kMargin || bottom < -kMargin || left > width + kMargin || top > height + kMargin;
+}
+
+// An unscaled, unturned copy of the whole image to (x, y). When the texture blends (its blend mode
+// is not NONE), pixels of alpha 0 leave the target as it was, so only the visible box is copied:
+// the software renderer then blends fewer pixels, and the picture is the same.
+void CopyWhole(const ImageRecord& record, SDL_Texture* texture, int x, int y) {
+  SDL_BlendMode blendMode = SDL_BLENDMODE_NONE;
+  if (core.softwareRenderer && core.trimTransparentEdges && record.visibleWidth >= 0 &&
+      SDL_GetTextureBlendMode(texture, &blendMode) == 0 && blendMode != SDL_BLENDMODE_NONE) {
+    if (record.visibleWidth == 0) return;
+    const SDL_Rect source = {record.sourceX + record.visibleX, record.sourceY + record.visibleY, record.visibleWidth,
+                             record.visibleHeight};
+    const SDL_Rect target = {x + record.visibleX, y + record.visibleY, record.visibleWidth, record.visibleHeight};
+    SDL_RenderCopy(core.renderer, texture, &source, &target);
+    return;
+  }
+  const SDL_Rect source = SourceRect(record);
+  const SDL_Rect target = {x, y, record.width, record.height};
+  SDL_RenderCopy(core.renderer, texture, &source, &target);
 }
 
 }  // namespace
@@ -234,9 +308,7 @@ void DrawImage(int x, int y, int image, int transparent) {
   if (record != nullptr && OutsideTarget(x, y, x + record->width, y + record->height)) return;
   SDL_Texture* texture = PrepareDraw(record, transparent);
   if (texture == nullptr) return;
-  const SDL_Rect source = SourceRect(*record);
-  const SDL_Rect target = {x, y, record->width, record->height};
-  SDL_RenderCopy(core.renderer, texture, &source, &target);
+  CopyWhole(*record, texture, x, y);
 }
 
 void DrawImageStretched(int x1, int y1, int x2, int y2, int image, int transparent) {
@@ -280,8 +352,7 @@ void DrawImageRotated(int centreX, int centreY, double scale, double radians, in
       target.y == static_cast<int>(target.y) && target.w == record->width && target.h == record->height) {
     // Neither turned, scaled nor moved off the pixel grid: a plain copy gives the same pixels
     // without the software renderer's temporary surface.
-    const SDL_Rect plain = {static_cast<int>(target.x), static_cast<int>(target.y), record->width, record->height};
-    SDL_RenderCopy(core.renderer, texture, &source, &plain);
+    CopyWhole(*record, texture, static_cast<int>(target.x), static_cast<int>(target.y));
     return;
   }
   SDL_RenderCopyExF(core.renderer, texture, &source, &target, degrees, nullptr,
@@ -304,6 +375,8 @@ void DrawImageRect(int x, int y, int sourceX, int sourceY, int width, int height
   SDL_RenderCopyEx(core.renderer, texture, &source, &target, 0.0, nullptr,
                    mirror != 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
+
+void SetTransparentEdgeTrimming(bool on) { core.trimTransparentEdges = on; }
 
 void SetBlendMode(int mode, int strength) {
   core.blendMode = (mode == 1 || mode == 2) ? mode : 0;

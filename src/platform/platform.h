@@ -38,6 +38,9 @@ void PresentFrame();
 // Non-zero once the window has been closed (or the run's frame limit reached).
 int PumpMessages();
 
+// 0 when draw calls do no pixel work (a headless run without drawing): a caller may then skip
+// working out what it would draw.
+int DrawsPixels();
 // Drawing. `transparent` 1 honours the colour key; `mirror` 1 flips left to right.
 void DrawImage(int x, int y, int image, int transparent);
 void DrawImageStretched(int x1, int y1, int x2, int y2, int image, int transparent);

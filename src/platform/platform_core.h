@@ -23,6 +23,13 @@ struct ImageRecord {
   int colorKeyRed = -1;  // the colour key when the sheet was loaded
   int colorKeyGreen = 0;
   int colorKeyBlue = 0;
+  // The smallest box, within the image, that holds every pixel that is not wholly transparent;
+  // known once the sheet has been turned into a texture (visibleWidth -1 until then, and for
+  // render targets). A blended draw of the rest changes nothing.
+  int visibleX = 0;
+  int visibleY = 0;
+  int visibleWidth = -1;
+  int visibleHeight = -1;
 };
 
 struct PlatformCore {
@@ -41,6 +48,8 @@ struct PlatformCore {
   SDL_Texture* backBuffer = nullptr;  // the 640 x 480 picture that PresentFrame shows
   std::vector<ImageRecord> images;    // handle h lives at images[h - 1]
   int selectedTarget = -2;
+  bool softwareRenderer = false;
+  bool trimTransparentEdges = true;  // off only to compare with the untrimmed drawing
   int blendMode = 0;
   int blendStrength = 255;
 

@@ -16,6 +16,9 @@ bool PlatformHeadless();
 bool PlatformNoDraw();
 // Applies the current blend mode and strength to a texture about to be drawn.
 void ApplyBlendMode(SDL_Texture* texture);
+// For tests: whether blended copies leave out their images' transparent edges (on by default),
+// so that the picture can be compared with the one drawn whole.
+void SetTransparentEdgeTrimming(bool on);
 // Prints one line on stderr (a problem the player should know about), unless logging is off for tests.
 void PlatformWarning(const std::string& message);
 
@@ -43,6 +46,8 @@ void ShutdownText();
 // file a face name (CP932 bytes) resolves to.
 int TextRenderCountForTests();
 int FontOpenCountForTests();
+// For tests: whether fontconfig and the font library have been started (at the first text drawn).
+bool FontsStartedForTests();
 std::string FontFileForFaceForTests(const char* face);
 
 // --- Provided by sound.cpp --------------------------------------------------------------------

@@ -73,7 +73,9 @@ struct TextSelection {
 };
 
 struct TextState {
-  bool started = false;
+  bool enabled = false;      // the platform is up: text may be drawn
+  bool started = false;      // fontconfig and the font library are running
+  bool startFailed = false;  // they could not be started; said once
   FcConfig* fontConfig = nullptr;
   iconv_t toUtf8 = reinterpret_cast<iconv_t>(-1);
   const ResolvedFace* face = nullptr;  // the selected face, resolved
@@ -346,14 +348,16 @@ void DrawLine(SDL_Renderer* renderer, int x, int y, std::string_view line, unsig
   SDL_RenderCopy(renderer, drawn->texture, nullptr, &target);
 }
 
-}  // namespace
-
-void InitText() {
-  if (text.started) return;
-  text = TextState{};
+// Starting fontconfig reads its whole configuration and font list, a good part of the game's
+// start-up; a run that never draws text (a headless run without drawing) never pays for it, and
+// one that does pays when its first text is drawn.
+bool StartFonts() {
+  if (text.started) return true;
+  if (!text.enabled || text.startFailed) return false;
   if (TTF_Init() != 0) {
+    text.startFailed = true;
     PlatformWarning(std::string("text cannot be drawn: ") + TTF_GetError());
-    return;
+    return false;
   }
   text.fontConfig = FcInitLoadConfigAndFonts();
   if (text.fontConfig != nullptr &&
@@ -364,10 +368,22 @@ void InitText() {
   text.toUtf8 = iconv_open("UTF-8", "CP932");
   text.started = true;
   text.face = FaceByName(selection.faceName);
+  return true;
+}
+
+}  // namespace
+
+void InitText() {
+  if (text.enabled) return;
+  text = TextState{};
+  text.enabled = true;
 }
 
 void ShutdownText() {
-  if (!text.started) return;
+  if (!text.started) {
+    text = TextState{};
+    return;
+  }
   DropCachedTexts(true);
   for (auto& [key, font] : text.fonts) {
     if (font != nullptr) TTF_CloseFont(font);
@@ -391,7 +407,8 @@ void SetFontFace(const char* face, int /*charset*/) {
 void SetFontStyle(int style) { selection.style = style; }
 
 void DrawText(int x, int y, const char* bytes, unsigned int color, unsigned int edgeColor) {
-  if (!text.started || bytes == nullptr || PlatformNoDraw()) return;
+  if (!text.enabled || bytes == nullptr || PlatformNoDraw()) return;
+  if (!StartFonts()) return;
   SDL_Renderer* renderer = PlatformRenderer();
   if (renderer == nullptr || text.face == nullptr) return;
   if (renderer != text.textureOwner) {
@@ -439,7 +456,9 @@ int TextRenderCountForTests() { return text.renderCount; }
 
 int FontOpenCountForTests() { return text.fontOpenCount; }
 
+bool FontsStartedForTests() { return text.started; }
+
 std::string FontFileForFaceForTests(const char* face) {
-  if (!text.started) return "";
+  if (!StartFonts()) return "";
   return FaceByName(face != nullptr ? face : "")->file;
 }

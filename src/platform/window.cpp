@@ -54,6 +54,8 @@ SDL_Renderer* PlatformRenderer() { return core.renderer; }
 bool PlatformHeadless() { return core.run.headless; }
 bool PlatformNoDraw() { return core.run.headless && core.run.noDraw; }
 
+int DrawsPixels() { return PlatformNoDraw() ? 0 : 1; }
+
 void ConfigurePlatformRun(const PlatformRunOptions& options) { core.run = options; }
 const PlatformRunOptions& CurrentPlatformRun() { return core.run; }
 int PresentedFrameCount() { return core.presentedFrames; }
@@ -87,7 +89,12 @@ int InitPlatform() {
     // one, which needs neither udev nor the HID drivers.
     setenv("SDL_JOYSTICK_DISABLE_UDEV", "1", 0);
     SDL_SetHint(SDL_HINT_JOYSTICK_HIDAPI, "0");
-  } else if (std::getenv("SDL_RENDER_DRIVER") == nullptr && !HasRenderNode()) {
+  } else {
+    // The game reads keys and never typed text, so X's input method need not read the locale's
+    // whole table of compose sequences when the window opens (a third of a windowed start).
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
+  }
+  if (!core.run.headless && std::getenv("SDL_RENDER_DRIVER") == nullptr && !HasRenderNode()) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     // The software renderer draws into the window's own surface, not into an OpenGL texture.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -125,6 +132,9 @@ int InitPlatform() {
     SDL_Quit();
     return -1;
   }
+  SDL_RendererInfo rendererInfo;
+  core.softwareRenderer = SDL_GetRendererInfo(core.renderer, &rendererInfo) == 0 &&
+                          (rendererInfo.flags & SDL_RENDERER_SOFTWARE) != 0;
   core.backBuffer = SDL_CreateTexture(core.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                       kGameWidth, kGameHeight);
   if (core.backBuffer == nullptr) {

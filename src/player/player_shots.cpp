@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "app/run_state.h"
+#include "world/whole_degrees.h"
 
 PlayerShot playerShots;
 
 namespace {
 
-constexpr double kPi = 3.141592;
 // How far beyond the camera a shot may fly, besides its own half size.
 constexpr double kRangeHalfWidth = 340.0;
 constexpr double kRangeHalfHeight = 260.0;
@@ -40,9 +40,9 @@ void MovePlayerShots() {
   const int* active = PlayerShotActive();
   for (int slot = 0; slot <= poolCounters[PoolKind::PlayerShot].highestUsed; ++slot) {
     if (active[slot] != 1) continue;
-    const double radians = playerShots.moveAngle[slot] * kPi / 180.0;
-    playerShots.x[slot] += std::cos(radians) * playerShots.speed[slot];
-    playerShots.y[slot] += std::sin(radians) * playerShots.speed[slot];
+    const HeadingStep heading = WholeDegreeHeading(playerShots.moveAngle[slot]);
+    playerShots.x[slot] += heading.cosine * playerShots.speed[slot];
+    playerShots.y[slot] += heading.sine * playerShots.speed[slot];
     const int cameraX = static_cast<int>(run.cameraX);
     const int cameraY = static_cast<int>(run.cameraY);
     if (std::fabs(cameraX - playerShots.x[slot]) > playerShots.cullHalfWidth[slot] + kRangeHalfWidth ||

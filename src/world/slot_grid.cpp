@@ -7,7 +7,8 @@ namespace {
 int CellOf(double coordinate) {
   if (!(coordinate >= 0.0)) return 0;  // also a NaN
   if (coordinate >= static_cast<double>(kGridColumns * kGridCellSize)) return kGridColumns - 1;
-  return static_cast<int>(coordinate) / kGridCellSize;
+  // Not negative here, so the unsigned division is the same and a plain shift.
+  return static_cast<int>(static_cast<unsigned>(coordinate) / kGridCellSize);
 }
 
 SlotGridRange RangeOf(double left, double top, double right, double bottom) {
@@ -66,19 +67,24 @@ void RemoveFromSlotGrid(SlotGrid& grid, int slot) {
 
 int SlotsNearBox(const SlotGrid& grid, double left, double top, double right, double bottom, int* slots) {
   const SlotGridRange range = RangeOf(left, top, right, bottom);
-  std::uint64_t near[kGridSlotWords] = {};
+  std::uint64_t near[kGridSlotWords];
+  unsigned nearWords = 0;  // bit w: near[w] has been written
   for (int row = range.firstRow; row <= range.lastRow; ++row) {
     for (int column = range.firstColumn; column <= range.lastColumn; ++column) {
       const int index = row * kGridColumns + column;
       const std::uint64_t* cell = grid.cells[index];
       for (unsigned used = grid.usedWords[index]; used != 0; used &= used - 1) {
         const int word = __builtin_ctz(used);
-        near[word] |= cell[word];
+        const unsigned wordBit = 1u << word;
+        near[word] = (nearWords & wordBit) != 0 ? (near[word] | cell[word]) : cell[word];
+        nearWords |= wordBit;
       }
     }
   }
+  // Only the words some cell wrote, in ascending order, so the slots come out ascending.
   int count = 0;
-  for (int word = 0; word < kGridSlotWords; ++word) {
+  for (unsigned words = nearWords; words != 0; words &= words - 1) {
+    const int word = __builtin_ctz(words);
     for (std::uint64_t bits = near[word]; bits != 0; bits &= bits - 1) {
       slots[count++] = word * 64 + __builtin_ctzll(bits);
     }

@@ -1,5 +1,7 @@
 #include "world/walls.h"
 
+#include <cstring>
+
 #include "world/box_overlap.h"
 #include "world/map_file.h"
 #include "world/slot_grid.h"
@@ -15,17 +17,46 @@ static_assert(kWallCapacity <= kGridSlots);
 SlotGrid wallGrid;
 unsigned long wallGridClaims = ~0ul;
 
+// Which map tiles some block's box reaches into, whatever its layer: a box over tiles none reaches
+// touches no block, which most moving things can tell from one or two tiles. Boxes beyond the map
+// count in its border tiles, so that the test never misses a block.
+unsigned char wallInTile[kLayerCells][kLayerCells];
+
+int TileOf(double coordinate) {
+  const double tile = coordinate / kTileSize;
+  if (!(tile >= 0.0)) return 0;  // also a NaN, which touches nothing anyway
+  if (tile >= kLayerCells - 1) return kLayerCells - 1;
+  return static_cast<int>(tile);
+}
+
 void BringWallGridUpToDate() {
   if (wallGridClaims == poolClaims[PoolKind::Wall]) return;
   wallGridClaims = poolClaims[PoolKind::Wall];
   ClearSlotGrid(wallGrid);
+  std::memset(wallInTile, 0, sizeof wallInTile);
   const int* active = WallActive();
   for (int slot = 0; slot <= poolCounters[PoolKind::Wall].highestUsed; ++slot) {
     if (active[slot] != 1) continue;
-    PlaceInSlotGrid(wallGrid, slot, walls.centerX[slot] - walls.halfWidth[slot],
-                    walls.centerY[slot] - walls.halfHeight[slot], walls.centerX[slot] + walls.halfWidth[slot],
-                    walls.centerY[slot] + walls.halfHeight[slot]);
+    const double left = walls.centerX[slot] - walls.halfWidth[slot];
+    const double top = walls.centerY[slot] - walls.halfHeight[slot];
+    const double right = walls.centerX[slot] + walls.halfWidth[slot];
+    const double bottom = walls.centerY[slot] + walls.halfHeight[slot];
+    PlaceInSlotGrid(wallGrid, slot, left, top, right, bottom);
+    for (int x = TileOf(left); x <= TileOf(right); ++x) {
+      for (int y = TileOf(top); y <= TileOf(bottom); ++y) wallInTile[x][y] = 1;
+    }
   }
+}
+
+bool NoWallReaches(double left, double top, double right, double bottom) {
+  const int lastX = TileOf(right);
+  const int lastY = TileOf(bottom);
+  for (int x = TileOf(left); x <= lastX; ++x) {
+    for (int y = TileOf(top); y <= lastY; ++y) {
+      if (wallInTile[x][y] != 0) return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -68,6 +99,7 @@ bool OverlapsWallBlock(int slot, double x, double y, double halfWidth, double ha
 
 int WallsNear(double left, double top, double right, double bottom, int* slots) {
   BringWallGridUpToDate();
+  if (NoWallReaches(left, top, right, bottom)) return 0;
   const int near = SlotsNearBox(wallGrid, left, top, right, bottom, slots);
   const int* active = WallActive();
   int count = 0;
@@ -82,9 +114,13 @@ namespace {
 constexpr int kAnyLayer = 0;
 
 bool TouchesWall(int layer, double x, double y, double halfWidth, double halfHeight) {
-  int near[kWallCapacity];
   // A pixel of margin: the grid's cells are found from sums that may round the other way.
-  const int count = WallsNear(x - halfWidth - 1.0, y - halfHeight - 1.0, x + halfWidth + 1.0, y + halfHeight + 1.0, near);
+  const double left = x - halfWidth - 1.0;
+  const double top = y - halfHeight - 1.0;
+  const double right = x + halfWidth + 1.0;
+  const double bottom = y + halfHeight + 1.0;
+  int near[kWallCapacity];
+  const int count = WallsNear(left, top, right, bottom, near);
   for (int index = 0; index < count; ++index) {
     const int slot = near[index];
     if ((layer == kAnyLayer || walls.layer[slot] == layer) && OverlapsWallBlock(slot, x, y, halfWidth, halfHeight)) {

@@ -77,6 +77,23 @@ TEST(HarnessTest, TheSameSeedDataAndInputGiveTheSameTraceByteForByte) {
   EXPECT_EQ(traces[0], traces[1]);
 }
 
+TEST(HarnessTest, DrawingOrNotGivesTheSameTrace) {
+  // Without drawing, the world's sprites are not even worked out: nothing they do may count.
+  const std::string folder = MakeTestFolder("drawn_or_not");
+  std::vector<std::string> traces;
+  for (const bool draw : {true, false}) {
+    const std::string trace = folder + (draw ? "/drawn.jsonl" : "/blank.jsonl");
+    std::vector<std::string> arguments = {"--seed", "4", "--stage", "7", "--difficulty", "3", "--bot",
+                                          "--max-frames", "400", "--trace", trace};
+    if (!draw) arguments.push_back("--no-draw");
+    const GameRun result = RunFulgoramaExecutable(Headless(arguments));
+    ASSERT_EQ(result.exitStatus, 0) << result.errorOutput;
+    traces.push_back(ReadTextFile(trace));
+  }
+  ASSERT_EQ(std::count(traces[0].begin(), traces[0].end(), '\n'), 400);
+  EXPECT_EQ(traces[0], traces[1]);
+}
+
 TEST(HarnessTest, ARecordedSessionReplaysAsTheSameTrace) {
   const std::string folder = MakeTestFolder("record");
   const std::string record = folder + "/record.txt";

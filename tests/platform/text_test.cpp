@@ -344,6 +344,22 @@ TEST_F(TextTest, NoDrawRunsTheCallsWithoutRendering) {
   DrawText(0, 0, Cp932("ＴＩＭＥ ＯＶＥＲ").c_str(), kWhite, 0);
   DrawTextFormat(0, 0, kWhite, "%d", 5);
   EXPECT_EQ(TextRenderCountForTests(), before);
+  EXPECT_FALSE(FontsStartedForTests()) << "without drawing, fontconfig is never started";
+}
+
+TEST_F(TextTest, FontsStartAtTheFirstTextDrawnAndTheFaceChosenBeforeHoldsThen) {
+  ShutdownPlatform();
+  StartWithTarget(PlatformRunOptions{});
+  EXPECT_FALSE(FontsStartedForTests()) << "starting the platform starts no fonts";
+  // The face was chosen before the fonts started; the rounded face must still be the one drawn.
+  SetFontFace(kPop.c_str(), -1);
+  const Picture pop = Draw("Aa", kWhite);
+  EXPECT_TRUE(FontsStartedForTests());
+  EXPECT_GT(TextRenderCountForTests(), 0);
+  SetFontFace(kGothic.c_str(), -1);
+  EXPECT_NE(Draw("Aa", kWhite).argb, pop.argb);
+  SetFontFace(kPop.c_str(), -1);
+  EXPECT_EQ(Draw("Aa", kWhite).argb, pop.argb);
 }
 
 }  // namespace

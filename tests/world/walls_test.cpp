@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "world/box_overlap.h"
 #include "world/map_file.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -94,6 +98,36 @@ TEST_F(WallsTest, TouchingEdgesDoNotOverlap) {
   EXPECT_FALSE(OverlapsWallBlock(0, 16.0, -4.0, 4.0, 4.0));
   EXPECT_FALSE(OverlapsWallBlock(0, 36.0, 36.0, 4.0, 4.0));  // corner to corner
   EXPECT_TRUE(OverlapsWallBlock(0, 16.0, 16.0, 1.0, 1.0));
+}
+
+TEST_F(WallsTest, NearbyBlocksIncludeEveryOneThatTouchesTheBox) {
+  // Blocks in the open, at the map's corners, half beyond its edges and wholly outside it; boxes
+  // swept over them in steps that land exactly on block edges and tile edges, and in between.
+  const double corners[][2] = {{96, 64},    {7648, 7648}, {7600, 0},   {0, 7600},  {-48, 300},
+                               {7660, 900}, {-200, -200}, {9000, 50},  {320, 320}, {352, 320}};
+  const int codes[] = {1, 7, 3, 5, 2, 16, 4, 1, 6, 11};
+  for (int index = 0; index < 10; ++index) AddWallBlock(corners[index][0], corners[index][1], 1 + index % 2, codes[index]);
+  ASSERT_EQ(BlockCount(), 10);
+  int touching = 0;
+  for (double x = -260.0; x <= 9200.0; x += 15.75) {
+    for (const double y : {-230.0, -20.0, 0.0, 40.0, 63.5, 64.0, 96.0, 300.0, 330.0, 352.0, 900.0, 7600.0, 7680.0}) {
+      for (const double half : {0.5, 4.0, 40.0}) {
+        int near[kWallCapacity];
+        const int count = WallsNear(x - half, y - half, x + half, y + half, near);
+        const std::vector<int> listed(near, near + count);
+        for (int slot = 0; slot < 10; ++slot) {
+          if (!BoxesTouch(x, y, half, half, walls.centerX[slot], walls.centerY[slot], walls.halfWidth[slot],
+                          walls.halfHeight[slot])) {
+            continue;
+          }
+          touching += 1;
+          ASSERT_NE(std::find(listed.begin(), listed.end(), slot), listed.end())
+              << "block " << slot << " touches the box at " << x << "," << y << " half " << half;
+        }
+      }
+    }
+  }
+  EXPECT_GT(touching, 100);
 }
 
 }  // namespace

@@ -1,0 +1,90 @@
+// The enemy grid against a plain scan of the pool: after enemies move, stand still, leave, come
+// back in the same slot and move back where they were, a query still lists every live enemy
+// whose hit box reaches the box asked about, each once, in ascending slot order, and no dead one.
+#include "combat/enemy_grid.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+#include "app/pools.h"
+#include "combat/enemy.h"
+#include "world/box_overlap.h"
+
+namespace {
+
+constexpr int kSlotsUsed = 300;
+
+void Claim(int slot, double x, double y, double halfSize) {
+  enemies.x[slot] = x;
+  enemies.y[slot] = y;
+  enemies.hitHalfWidth[slot] = halfSize;
+  enemies.hitHalfHeight[slot] = halfSize;
+  MarkSlotClaimed(PoolKind::Enemy, slot);
+  PlaceEnemyInGrid(slot);
+}
+
+TEST(EnemyGridTest, QueriesFindWhatAScanFindsThroughMovesLeavesAndReturns) {
+  std::mt19937 random(12345);  // the test's own numbers, fixed
+  std::uniform_real_distribution<double> place(0.0, 1200.0);
+  std::uniform_real_distribution<double> step(-40.0, 40.0);
+  ClearAllPools();
+  RebuildEnemyGrid();
+  for (int slot = 0; slot < kSlotsUsed; ++slot) Claim(slot, place(random), place(random), 4.0 + slot % 20);
+  double homeX[kSlotsUsed];
+  double homeY[kSlotsUsed];
+  for (int slot = 0; slot < kSlotsUsed; ++slot) homeX[slot] = enemies.x[slot], homeY[slot] = enemies.y[slot];
+
+  int queries = 0;
+  for (int round = 0; round < 12; ++round) {
+    for (int slot = 0; slot < kSlotsUsed; ++slot) {
+      switch ((slot + round) % 5) {
+        case 0:  // moved along one axis without telling the grid: the next rebuild must catch it
+          (round % 2 == 0 ? enemies.x[slot] : enemies.y[slot]) += step(random) * 3.0;
+          break;
+        case 1:  // back exactly where it stood at first
+          enemies.x[slot] = homeX[slot];
+          enemies.y[slot] = homeY[slot];
+          break;
+        case 2:  // gone, and in some rounds a new one in its slot somewhere else
+          if (EnemyActive()[slot] == 1) FreeSlot(PoolKind::Enemy, slot);
+          if (round % 2 == 0) Claim(slot, place(random), place(random), 6.0);
+          break;
+        case 3:  // grown where it stands, one way
+          (round % 2 == 0 ? enemies.hitHalfWidth[slot] : enemies.hitHalfHeight[slot]) += 30.0;
+          break;
+        default: break;  // standing still
+      }
+    }
+    RebuildEnemyGrid();
+    for (int query = 0; query < 40; ++query) {
+      const double left = place(random);
+      const double top = place(random);
+      const double right = left + 5.0 + query * 4.0;
+      const double bottom = top + 5.0 + query * 3.0;
+      int near[kEnemyCapacity];
+      const int count = EnemiesNear(left, top, right, bottom, near);
+      std::vector<int> listed(near, near + count);
+      for (int index = 1; index < count; ++index) ASSERT_LT(listed[index - 1], listed[index]) << "ascending, once each";
+      for (const int slot : listed) ASSERT_EQ(EnemyActive()[slot], 1) << slot;
+      for (int slot = 0; slot < kSlotsUsed; ++slot) {
+        if (EnemyActive()[slot] != 1) continue;
+        const bool touches = BoxesTouch((left + right) / 2, (top + bottom) / 2, (right - left) / 2, (bottom - top) / 2,
+                                        enemies.x[slot], enemies.y[slot], enemies.hitHalfWidth[slot],
+                                        enemies.hitHalfHeight[slot]);
+        if (touches) {
+          ASSERT_NE(std::find(listed.begin(), listed.end(), slot), listed.end())
+              << "round " << round << " slot " << slot << " touches the box but is not listed";
+        }
+      }
+      queries += 1;
+    }
+  }
+  EXPECT_EQ(queries, 12 * 40);
+  ClearAllPools();
+  RebuildEnemyGrid();
+}
+
+}  // namespace
