@@ -253,6 +253,19 @@ bool ReadDataFile(const std::string& path, std::vector<unsigned char>& bytes) {
   return ReadArchiveEntry(archive, entryName, bytes);
 }
 
+bool ReadDataFileStart(const std::string& path, std::size_t count, std::vector<unsigned char>& start,
+                       std::uint64_t& fileSize) {
+  ApplySettingsIfChanged();
+  if (!IsDataFolderPath(path)) return ReadFileStart(path, count, start, fileSize);
+  std::size_t folderIndex = 0;
+  std::string entryName;
+  if (!SplitDataPath(path, folderIndex, entryName)) return false;
+  std::error_code error;
+  // An archive's entry is only known good once read to its end.
+  if (!std::filesystem::is_directory(kDataFolders[folderIndex], error)) return false;
+  return ReadFileStart(path, count, start, fileSize);
+}
+
 bool DataArchiveProblemReported(const std::string& path) {
   std::size_t folderIndex = 0;
   std::string entryName;

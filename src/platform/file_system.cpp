@@ -22,15 +22,32 @@ bool ReadWholeFile(const std::string& path, std::vector<unsigned char>& bytes) {
   }
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
   if (!file) return false;
-  std::vector<unsigned char> contents;
-  contents.reserve(static_cast<size_t>(status.st_size));
-  unsigned char buffer[8192];
+  // Read straight into place (a music file is megabytes); a file that grew meanwhile is read on.
+  std::vector<unsigned char> contents(static_cast<size_t>(status.st_size));
+  contents.resize(std::fread(contents.data(), 1, contents.size(), file.get()));
+  unsigned char more[8192];
   size_t count = 0;
-  while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
-    contents.insert(contents.end(), buffer, buffer + count);
-  }
+  while ((count = std::fread(more, 1, sizeof more, file.get())) > 0) contents.insert(contents.end(), more, more + count);
   if (std::ferror(file.get()) != 0) return false;
   bytes = std::move(contents);
+  return true;
+}
+
+bool ReadFileStart(const std::string& path, std::size_t count, std::vector<unsigned char>& start,
+                   std::uint64_t& fileSize) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) return false;
+  if (!S_ISREG(status.st_mode)) {
+    errno = EISDIR;
+    return false;
+  }
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+  if (!file) return false;
+  std::vector<unsigned char> contents(count);
+  contents.resize(std::fread(contents.data(), 1, contents.size(), file.get()));
+  if (std::ferror(file.get()) != 0) return false;
+  start = std::move(contents);
+  fileSize = static_cast<std::uint64_t>(status.st_size);
   return true;
 }
 

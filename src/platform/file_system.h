@@ -3,12 +3,18 @@
 // standard file streams.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 // The whole file into `bytes`. False when it is not a plain file or cannot be read to its end
 // (errno then tells why); `bytes` is left as it was.
 bool ReadWholeFile(const std::string& path, std::vector<unsigned char>& bytes);
+// Reads at most the first `count` bytes of a regular file into `start`, and its whole size. False
+// with errno set when it is no regular file or cannot be read.
+bool ReadFileStart(const std::string& path, std::size_t count, std::vector<unsigned char>& start,
+                   std::uint64_t& fileSize);
 
 // Makes the folder and any missing parents. True when it exists afterwards; false with errno set.
 bool MakeFolders(const std::string& folder);

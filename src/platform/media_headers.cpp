@@ -89,3 +89,37 @@ std::string WavHeaderProblem(const std::vector<unsigned char>& bytes) {
   if (!StartsWith(bytes, 0, "RIFF") || !StartsWith(bytes, 8, "WAVE")) return "it is not a WAV file";
   return ChunkProblem(bytes, 12);
 }
+
+bool IsPlainPcmWav(const std::vector<unsigned char>& bytes) { return IsPlainPcmWavHeader(bytes, bytes.size()); }
+
+bool IsPlainPcmWavHeader(const std::vector<unsigned char>& bytes, std::uint64_t fileSize) {
+  constexpr std::size_t kFormatAt = 12;
+  constexpr std::size_t kFormatBytes = 16;
+  constexpr std::size_t kDataAt = kFormatAt + 8 + kFormatBytes;
+  constexpr std::size_t kHeaderBytes = kDataAt + 8;
+  static_assert(kHeaderBytes == kPlainPcmWavHeaderBytes);
+  constexpr int kIntegerPcm = 1;
+  constexpr int kMostChannels = 8;
+  constexpr std::uint32_t kHighestRate = 384000;
+  if (bytes.size() < kHeaderBytes || fileSize < kHeaderBytes || !StartsWith(bytes, 0, "RIFF") || !StartsWith(bytes, 8, "WAVE")) return false;
+  if (LittleEndian32(bytes, 4) != fileSize - 8) return false;
+  if (!StartsWith(bytes, kFormatAt, "fmt ") || LittleEndian32(bytes, kFormatAt + 4) != kFormatBytes) return false;
+
+  const int formatTag = LittleEndian16(bytes, kFormatAt + 8);
+  const int channels = LittleEndian16(bytes, kFormatAt + 10);
+  const std::uint32_t rate = LittleEndian32(bytes, kFormatAt + 12);
+  const std::uint32_t byteRate = LittleEndian32(bytes, kFormatAt + 16);
+  const int blockAlign = LittleEndian16(bytes, kFormatAt + 20);
+  const int bitsPerSample = LittleEndian16(bytes, kFormatAt + 22);
+  if (formatTag != kIntegerPcm || channels < 1 || channels > kMostChannels) return false;
+  if (bitsPerSample != 8 && bitsPerSample != 16 && bitsPerSample != 24 && bitsPerSample != 32) return false;
+  if (rate == 0 || rate > kHighestRate) return false;
+  if (blockAlign != channels * bitsPerSample / 8 || byteRate != rate * static_cast<std::uint32_t>(blockAlign)) {
+    return false;
+  }
+
+  if (!StartsWith(bytes, kDataAt, "data")) return false;
+  const std::uint64_t dataBytes = LittleEndian32(bytes, kDataAt + 4);
+  if (dataBytes == 0 || dataBytes % static_cast<std::uint64_t>(blockAlign) != 0) return false;
+  return kHeaderBytes + dataBytes + (dataBytes % 2) == fileSize;
+}

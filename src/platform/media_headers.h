@@ -3,6 +3,8 @@
 // file of a few bytes could ask for gigabytes.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,3 +20,13 @@ std::string BmpHeaderProblem(const std::vector<unsigned char>& bytes);
 // WAV; other formats would reach decoders that the headless game never uses), or a chunk claims
 // more bytes than the file holds. Empty when the file may go to SDL.
 std::string WavHeaderProblem(const std::vector<unsigned char>& bytes);
+
+// True when the file is a canonical PCM WAV that SDL reads exactly as its header says: a RIFF size
+// equal to the file's, a 16-byte "fmt " chunk of integer PCM (8, 16, 24 or 32 bits, 1 to 8
+// channels, consistent block and byte rates) and right after it a "data" chunk of whole sample
+// frames that ends the file. Such a file needs no decoding to know it plays; anything else,
+// damaged or merely unusual, does.
+bool IsPlainPcmWav(const std::vector<unsigned char>& bytes);
+// The same, told from the file's first bytes (at least kPlainPcmWavHeaderBytes) and its size.
+constexpr std::size_t kPlainPcmWavHeaderBytes = 44;
+bool IsPlainPcmWavHeader(const std::vector<unsigned char>& start, std::uint64_t fileSize);

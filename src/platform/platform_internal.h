@@ -29,6 +29,11 @@ void ConfigureArchives(bool useArchives, const std::string& extension, const std
 // archive "Data01.dat" beside it. False when the file cannot be read; the archive's problem is
 // reported once on stderr, naming the archive and never the key.
 bool ReadDataFile(const std::string& path, std::vector<unsigned char>& bytes);
+// Reads at most the first `count` bytes of a data file and its whole size, when the file lies
+// in a folder and not in an archive. False otherwise, or when it cannot be read: read it whole
+// then, which also reports the problem.
+bool ReadDataFileStart(const std::string& path, std::size_t count, std::vector<unsigned char>& start,
+                       std::uint64_t& fileSize);
 // True when the path lies in an archive whose problem (wrong key, damage) was already reported:
 // a loader then need not add a message of its own for each file.
 bool DataArchiveProblemReported(const std::string& path);

@@ -9,6 +9,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -139,8 +140,27 @@ void PauseAllSound(bool paused) {
   }
 }
 
+namespace {
+
+// Without a device a sound is only checked, and a plain PCM file in a folder is known good from
+// its header and size alone: a stage's music is megabytes, read for nothing.
+bool PlainPcmWavInFolder(const char* path) {
+  std::vector<unsigned char> start;
+  std::uint64_t fileSize = 0;
+  return ReadDataFileStart(path, kPlainPcmWavHeaderBytes, start, fileSize) && IsPlainPcmWavHeader(start, fileSize);
+}
+
+int AddSound(const LoadedSound& sound) {
+  const int handle = soundState.nextHandle++;
+  soundState.sounds[handle] = sound;
+  return handle;
+}
+
+}  // namespace
+
 int LoadSound(const char* path, int /*buffers*/, int /*unused*/) {
   if (path == nullptr) return -1;
+  if (!soundState.deviceOpen && PlainPcmWavInFolder(path)) return AddSound(LoadedSound{});
   std::vector<unsigned char> bytes;
   if (!ReadDataFile(path, bytes)) {
     ReportUnreadableDataFile(path);
@@ -152,29 +172,27 @@ int LoadSound(const char* path, int /*buffers*/, int /*unused*/) {
   }
 
   LoadedSound sound;
-  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (soundState.deviceOpen) {
-    sound.chunk = Mix_LoadWAV_RW(source, 1);
+    sound.chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     if (sound.chunk == nullptr) {
       PlatformWarning(std::string(path) + ": not a sound file that can be played (" + Mix_GetError() + ")");
       return -1;
     }
     sound.channel = TakeFreeChannel();
     Mix_Volume(sound.channel, MIX_MAX_VOLUME);
-  } else {
+  } else if (!IsPlainPcmWav(bytes)) {
     // Still check the file, so a damaged sound is reported the same way with or without a device.
     SDL_AudioSpec format;
     Uint8* samples = nullptr;
     Uint32 length = 0;
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (SDL_LoadWAV_RW(source, 1, &format, &samples, &length) == nullptr) {
       PlatformWarning(std::string(path) + ": not a sound file that can be played (" + SDL_GetError() + ")");
       return -1;
     }
     SDL_FreeWAV(samples);
   }
-  const int handle = soundState.nextHandle++;
-  soundState.sounds[handle] = sound;
-  return handle;
+  return AddSound(sound);
 }
 
 void DeleteSound(int sound) {

@@ -1,7 +1,9 @@
 #include "platform/media_headers.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <string>
@@ -129,6 +131,103 @@ TEST(MediaHeadersTest, WavChunksMustFitInTheFile) {
   };
   for (const WavCase& test : cases) {
     EXPECT_EQ(WavHeaderProblem(test.bytes), test.problem) << test.what;
+  }
+}
+
+// A canonical PCM WAV: the 16-byte format chunk, then the samples (zero-padded to an even size).
+struct PcmFormat {
+  int formatTag = 1;
+  int channels = 2;
+  std::uint32_t rate = 44100;
+  int bitsPerSample = 16;
+  int blockAlign = 4;
+  std::uint32_t byteRate = 44100 * 4;
+};
+
+Bytes PcmWav(const PcmFormat& format, std::uint32_t dataBytes) {
+  Bytes formatChunk = Chunk("fmt ", 16, 16);
+  Put16(formatChunk, 8, format.formatTag);
+  Put16(formatChunk, 10, format.channels);
+  Put32(formatChunk, 12, format.rate);
+  Put32(formatChunk, 16, format.byteRate);
+  Put16(formatChunk, 20, format.blockAlign);
+  Put16(formatChunk, 22, format.bitsPerSample);
+  return Wav({formatChunk, Chunk("data", dataBytes, dataBytes + dataBytes % 2)});
+}
+
+Bytes WithRiffSize(Bytes bytes, std::uint32_t size) {
+  Put32(bytes, 4, size);
+  return bytes;
+}
+
+Bytes Appended(Bytes bytes, const Bytes& more) {
+  bytes.insert(bytes.end(), more.begin(), more.end());
+  Put32(bytes, 4, static_cast<std::uint32_t>(bytes.size() - 8));
+  return bytes;
+}
+
+Bytes WithChunkBetween(const Bytes& plain, const Bytes& chunk) {
+  Bytes bytes(plain.begin(), plain.begin() + 36);
+  bytes.insert(bytes.end(), chunk.begin(), chunk.end());
+  bytes.insert(bytes.end(), plain.begin() + 36, plain.end());
+  Put32(bytes, 4, static_cast<std::uint32_t>(bytes.size() - 8));
+  return bytes;
+}
+
+struct PlainWavCase {
+  const char* what;
+  Bytes bytes;
+  bool plain;
+};
+
+// Without a sound device the game skips decoding a file this check calls plain, so every file it
+// calls plain must be one SDL decodes, to exactly the samples its data chunk holds.
+TEST(MediaHeadersTest, PlainPcmWavsAreExactlyTheCanonicalOnesAndSdlDecodesThem) {
+  const Bytes stereo = PcmWav({}, 400);
+  PlainWavCase cases[] = {
+      {"16-bit stereo, as the game's own files", stereo, true},
+      {"8-bit mono", PcmWav({1, 1, 22050, 8, 1, 22050}, 101), true},
+      {"24-bit stereo", PcmWav({1, 2, 48000, 24, 6, 48000 * 6}, 60), true},
+      {"32-bit, six channels", PcmWav({1, 6, 8000, 32, 24, 8000 * 24}, 240), true},
+      {"empty", Bytes{}, false},
+      {"only the RIFF header", Wav({}), false},
+      {"cut inside the format chunk", Cut(stereo, 30), false},
+      {"cut inside the samples", Cut(stereo, stereo.size() - 2), false},
+      {"the RIFF size one short", WithRiffSize(stereo, static_cast<std::uint32_t>(stereo.size() - 9)), false},
+      {"the RIFF size zero", WithRiffSize(stereo, 0), false},
+      {"float samples", PcmWav({3, 2, 44100, 32, 8, 44100 * 8}, 400), false},
+      {"ADPCM", PcmWav({2, 2, 44100, 4, 2048, 44100}, 2048), false},
+      {"extensible format", PcmWav({0xFFFE, 2, 44100, 16, 4, 44100 * 4}, 400), false},
+      {"no channels", PcmWav({1, 0, 44100, 16, 0, 0}, 400), false},
+      {"nine channels", PcmWav({1, 9, 44100, 16, 18, 44100 * 18}, 36), false},
+      {"no sample rate", PcmWav({1, 2, 0, 16, 4, 0}, 400), false},
+      {"12-bit samples", PcmWav({1, 2, 44100, 12, 3, 44100 * 3}, 300), false},
+      {"a block too small for its samples", PcmWav({1, 2, 44100, 16, 2, 44100 * 2}, 400), false},
+      {"a byte rate that does not match", PcmWav({1, 2, 44100, 16, 4, 44100}, 400), false},
+      {"a half sample frame at the end", PcmWav({}, 402), false},
+      {"no samples", PcmWav({}, 0), false},
+      {"another chunk before the samples", WithChunkBetween(stereo, Chunk("LIST", 4, 4)), false},
+      {"a chunk after the samples", Appended(stereo, Chunk("LIST", 4, 4)), false},
+      {"a longer format chunk", Wav({Chunk("fmt ", 18, 18), Chunk("data", 4, 4)}), false},
+      {"the samples before the format", Wav({Chunk("data", 4, 4), Chunk("fmt ", 16, 16)}), false},
+  };
+  for (const PlainWavCase& test : cases) {
+    EXPECT_EQ(IsPlainPcmWav(test.bytes), test.plain) << test.what;
+    // Told from the header and the size alone, as for a file that is not read whole.
+    const Bytes header = Cut(test.bytes, std::min(test.bytes.size(), kPlainPcmWavHeaderBytes));
+    EXPECT_EQ(IsPlainPcmWavHeader(header, test.bytes.size()), test.plain) << test.what;
+    if (!test.plain) continue;
+    SDL_AudioSpec format;
+    Uint8* samples = nullptr;
+    Uint32 length = 0;
+    SDL_RWops* source = SDL_RWFromConstMem(test.bytes.data(), static_cast<int>(test.bytes.size()));
+    ASSERT_NE(SDL_LoadWAV_RW(source, 1, &format, &samples, &length), nullptr) << test.what << ": " << SDL_GetError();
+    const int bitsPerSample = test.bytes[34];
+    const std::uint32_t dataBytes = static_cast<std::uint32_t>(test.bytes[40]) | test.bytes[41] << 8;
+    // SDL widens 24-bit samples to 32 bits.
+    EXPECT_EQ(length, bitsPerSample == 24 ? dataBytes / 3 * 4 : dataBytes) << test.what;
+    EXPECT_EQ(format.channels, test.bytes[22]) << test.what;
+    SDL_FreeWAV(samples);
   }
 }
 
