@@ -1,7 +1,5 @@
 #include "world/slot_grid.h"
 
-#include <cstring>
-
 namespace {
 
 int CellOf(double coordinate) {
@@ -44,9 +42,9 @@ bool ValidSlot(int slot) { return slot >= 0 && slot < kGridSlots; }
 }  // namespace
 
 void ClearSlotGrid(SlotGrid& grid) {
-  std::memset(grid.cells, 0, sizeof grid.cells);
-  std::memset(grid.usedWords, 0, sizeof grid.usedWords);
-  for (SlotGridRange& range : grid.ranges) range = SlotGridRange{};
+  // Only the cells some slot was entered in: the grid is megabytes, mostly never written, and
+  // clearing all of it would touch every page of it at every stage start.
+  for (int slot = 0; slot < kGridSlots; ++slot) RemoveFromSlotGrid(grid, slot);
 }
 
 void PlaceInSlotGrid(SlotGrid& grid, int slot, double left, double top, double right, double bottom) {

@@ -26,7 +26,8 @@ struct SlotGrid {
   SlotGridRange ranges[kGridSlots];
 };
 
-// Takes every slot out of every cell.
+// Takes every slot out of every cell. A grid starts empty when zero-initialised (a static one, or
+// one made by `std::make_unique<SlotGrid>()`); only such a grid, used since, may be cleared.
 void ClearSlotGrid(SlotGrid& grid);
 // Enters the slot in the cells its box reaches, leaving the cells it was in before.
 void PlaceInSlotGrid(SlotGrid& grid, int slot, double left, double top, double right, double bottom);

@@ -103,4 +103,25 @@ TEST(SlotGridTest, BoxesMeetingAtACellBorderAreFoundFromEitherSide) {
   ExpectSameTouches(*grid, boxes, present, {border + 7.5, 300.0, 8.0, 8.0});  // half a pixel in
 }
 
+// The walls' grid is cleared and filled again at every stage start: no slot of before may remain
+// listed anywhere, including boxes that reached the map's border cells or spread over many cells.
+TEST(SlotGridTest, ClearingEmptiesEveryCellASlotWasEverEnteredIn) {
+  auto grid = std::make_unique<SlotGrid>();
+  const double mapEnd = kGridColumns * kGridCellSize;
+  const std::vector<Box> boxes = {{100.0, 100.0, 8.0, 8.0},        {-50.0, -50.0, 16.0, 16.0},
+                                  {mapEnd + 40.0, 900.0, 8.0, 8.0}, {1000.0, 1000.0, 300.0, 200.0},
+                                  {3000.0, 64.0, 1.0, 64.0}};
+  for (int round = 0; round < 2; ++round) {
+    for (int slot = 0; slot < static_cast<int>(boxes.size()); ++slot) Place(*grid, slot * 199, boxes[slot]);
+    Place(*grid, 0, {5000.0, 5000.0, 8.0, 8.0});  // moved: its first cells left already
+    ClearSlotGrid(*grid);
+    std::vector<int> listed(kGridSlots);
+    EXPECT_EQ(SlotsNearBox(*grid, -1.0e9, -1.0e9, 1.0e9, 1.0e9, listed.data()), 0) << "round " << round;
+    for (int index = 0; index < kGridColumns * kGridColumns; ++index) {
+      ASSERT_EQ(grid->usedWords[index], 0) << "cell " << index;
+      for (int word = 0; word < kGridSlotWords; ++word) ASSERT_EQ(grid->cells[index][word], 0u) << "cell " << index;
+    }
+  }
+}
+
 }  // namespace
