@@ -7,8 +7,10 @@
 
 #include <cstdint>
 
-constexpr int kGridCellSize = 64;
-constexpr int kGridColumns = 120;  // 7680 pixels: the map's 240 cells of 32 pixels
+// One cell per map tile: a trooper's box and its step reach a few cells, and in a crowd each cell
+// lists few others: fewer boxes are met for nothing than with cells of 64 pixels.
+constexpr int kGridCellSize = 32;
+constexpr int kGridColumns = 240;  // 7680 pixels: the map's 240 cells of 32 pixels
 constexpr int kGridSlots = 1000;
 constexpr int kGridSlotWords = (kGridSlots + 63) / 64;
 static_assert(kGridSlotWords <= 16, "a cell's used words are kept in 16 bits");
