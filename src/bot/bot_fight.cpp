@@ -33,6 +33,9 @@ constexpr int kDodgeLookAhead = 24;
 constexpr double kDodgeSeeRange = 120.0;
 constexpr int kNoProgressFrames = 240;
 constexpr double kShotHalfSpread = 10.0;
+// The widest gap between a bullet and her that still adds danger, and a pixel more: far beyond
+// any rounding of the sums that pass bullets over.
+constexpr double kBulletMargin = 11.0;
 
 struct Move {
   int x = 0;  // -1, 0, 1
@@ -137,6 +140,37 @@ TargetChoice ChooseTarget() {
   return choice;
 }
 
+struct Aim {
+  bool has = false;
+  int facing = 0;
+  double lateral = 0.0;  // how far the target lies beside the line of fire
+  double along = 0.0;    // how far ahead
+};
+
+// The one of the eight facings from (fromX, fromY) that passes closest to the point ahead; on a
+// tie, the facing she already has.
+Aim AimFrom(double fromX, double fromY, double x, double y) {
+  Aim best;
+  const double dx = x - fromX;
+  const double dy = y - fromY;
+  for (int facing = 0; facing < 360; facing += 45) {
+    const double angle = facing * kPi / 180.0;
+    const double along = dx * std::cos(angle) + dy * std::sin(angle);
+    if (along <= 0.0) continue;
+    const double lateral = -dx * std::sin(angle) + dy * std::cos(angle);
+    if (!best.has || std::fabs(lateral) < std::fabs(best.lateral) ||
+        (std::fabs(lateral) == std::fabs(best.lateral) && facing == player.facing)) {
+      best.has = true;
+      best.facing = facing;
+      best.lateral = lateral;
+      best.along = along;
+    }
+  }
+  return best;
+}
+
+Aim AimAt(double x, double y) { return AimFrom(player.x, player.y, x, y); }
+
 // A shot is a few pixels wide and shaken sideways as it leaves the gun: the line of fire must be
 // clear a little to either side as well, or the volley goes into a corner.
 bool WideLineOfFireClear(double fromX, double fromY, double toX, double toY, int targetSlot) {
@@ -155,15 +189,8 @@ bool WideLineOfFireClear(double fromX, double fromY, double toX, double toY, int
 
 // Whether one of the eight facings from the point passes within `tolerance` of the target.
 bool OnALineOfFire(double fromX, double fromY, double toX, double toY, double tolerance) {
-  const double dx = toX - fromX;
-  const double dy = toY - fromY;
-  for (int facing = 0; facing < 360; facing += 45) {
-    const double angle = facing * kPi / 180.0;
-    const double along = dx * std::cos(angle) + dy * std::sin(angle);
-    const double lateral = -dx * std::sin(angle) + dy * std::cos(angle);
-    if (along > 0.0 && std::fabs(lateral) <= tolerance) return true;
-  }
-  return false;
+  const Aim aim = AimFrom(fromX, fromY, toX, toY);
+  return aim.has && std::fabs(aim.lateral) <= tolerance;
 }
 
 // Cells from which a shot flies clear to the object, not too close and not too far. Shots fly
@@ -261,34 +288,6 @@ Vector RouteStep() {
 
 // --- Aim --------------------------------------------------------------------------------------
 
-struct Aim {
-  bool has = false;
-  int facing = 0;
-  double lateral = 0.0;  // how far the target lies beside the line of fire
-  double along = 0.0;    // how far ahead
-};
-
-// The one of the eight facings that passes closest to the point ahead.
-Aim AimAt(double x, double y) {
-  Aim best;
-  const double dx = x - player.x;
-  const double dy = y - player.y;
-  for (int facing = 0; facing < 360; facing += 45) {
-    const double angle = facing * kPi / 180.0;
-    const double along = dx * std::cos(angle) + dy * std::sin(angle);
-    if (along <= 0.0) continue;
-    const double lateral = -dx * std::sin(angle) + dy * std::cos(angle);
-    if (!best.has || std::fabs(lateral) < std::fabs(best.lateral) ||
-        (std::fabs(lateral) == std::fabs(best.lateral) && facing == player.facing)) {
-      best.has = true;
-      best.facing = facing;
-      best.lateral = lateral;
-      best.along = along;
-    }
-  }
-  return best;
-}
-
 int NearestThreat(double range) {
   int nearest = -1;
   double nearestDistance = range;
@@ -365,14 +364,13 @@ double dangerOfMove[9] = {};
 // ahead, whichever of the nine steps she takes: then it adds no danger to any of them. The margin
 // is a pixel wider than the closest gap that counts, far beyond any rounding of the sums.
 bool StaysClear(double bulletX, double bulletY, double stepX, double stepY, double speed) {
-  constexpr double kClearGap = 11.0;
   const double startX = player.x + bot.lastMoveX * speed;
   const double startY = player.y + bot.lastMoveY * speed;
   for (int frame = 1; frame <= kDodgeLookAhead; ++frame) {
     const double reach = speed * (frame - 1);  // how far her choice can take her by then
     const double apartX = std::fabs(bulletX + stepX * frame - startX) - reach;
     const double apartY = std::fabs(bulletY + stepY * frame - startY) - reach;
-    if (!(apartX >= kClearGap) && !(apartY >= kClearGap)) return false;
+    if (!(apartX >= kBulletMargin) && !(apartY >= kBulletMargin)) return false;
   }
   return true;
 }
@@ -416,13 +414,12 @@ double Smaller(double a, double b) {
 // one axis may come within the largest gap that counts. A pixel is added to that gap, far more
 // than any rounding of the sums; an empty span leaves last below first.
 void NarrowToCloseFrames(double offset, double drift, int& first, int& last) {
-  constexpr double kCountedGap = 11.0;
   if (std::fabs(drift) < 1e-9) {
-    if (!(std::fabs(offset) < kCountedGap)) last = first - 1;
+    if (!(std::fabs(offset) < kBulletMargin)) last = first - 1;
     return;
   }
-  double from = (-kCountedGap - offset) / drift;
-  double to = (kCountedGap - offset) / drift;
+  double from = (-kBulletMargin - offset) / drift;
+  double to = (kBulletMargin - offset) / drift;
   if (from > to) std::swap(from, to);
   if (!(from <= to)) return;  // not a number: keep every frame
   if (from > last || to < first) {

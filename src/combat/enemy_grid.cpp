@@ -54,11 +54,5 @@ void PlaceEnemyInGrid(int slot) {
 }
 
 int EnemiesNear(double left, double top, double right, double bottom, int* slots) {
-  const int near = SlotsNearBox(enemyGrid, left, top, right, bottom, slots);
-  const int* active = EnemyActive();
-  int count = 0;
-  for (int index = 0; index < near; ++index) {
-    if (active[slots[index]] == 1) slots[count++] = slots[index];
-  }
-  return count;
+  return KeepLiveSlots(EnemyActive(), slots, SlotsNearBox(enemyGrid, left, top, right, bottom, slots));
 }

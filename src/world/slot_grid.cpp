@@ -89,3 +89,11 @@ int SlotsNearBox(const SlotGrid& grid, double left, double top, double right, do
   }
   return count;
 }
+
+int KeepLiveSlots(const int* active, int* slots, int count) {
+  int live = 0;
+  for (int index = 0; index < count; ++index) {
+    if (active[slots[index]] == 1) slots[live++] = slots[index];
+  }
+  return live;
+}

@@ -100,13 +100,7 @@ bool OverlapsWallBlock(int slot, double x, double y, double halfWidth, double ha
 int WallsNear(double left, double top, double right, double bottom, int* slots) {
   BringWallGridUpToDate();
   if (NoWallReaches(left, top, right, bottom)) return 0;
-  const int near = SlotsNearBox(wallGrid, left, top, right, bottom, slots);
-  const int* active = WallActive();
-  int count = 0;
-  for (int index = 0; index < near; ++index) {
-    if (active[slots[index]] == 1) slots[count++] = slots[index];
-  }
-  return count;
+  return KeepLiveSlots(WallActive(), slots, SlotsNearBox(wallGrid, left, top, right, bottom, slots));
 }
 
 namespace {
