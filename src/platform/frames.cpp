@@ -131,6 +131,12 @@ void WaitWhileUnfocused() {
   pacing.nextDeadline = SDL_GetPerformanceCounter() + pacing.ticksPerFrame;
 }
 
+// Pumping SDL's events costs system calls (its device watch) several times a frame. A headless run
+// that reads no device gains nothing from them, so it drains the queue only now and then.
+constexpr int kQuietRunEventInterval = 60;
+
+bool EventsDue() { return ReadsInputDevices() || core.presentedFrames % kQuietRunEventInterval == 0; }
+
 }  // namespace
 
 void InitFramePacing() {
@@ -187,14 +193,14 @@ void PresentFrame() {
     DecodePendingImages(SDL_GetPerformanceFrequency() * kDecodeMillisecondsPerFrame / 1000);
   }
   RestoreSelectedTarget();
-  SDL_PumpEvents();
+  if (EventsDue()) SDL_PumpEvents();
   SampleFrameInput();
 }
 
 int PumpMessages() {
   if (core.renderer == nullptr) return 1;
   SDL_Event event;
-  while (SDL_PollEvent(&event) != 0) {
+  while (EventsDue() && SDL_PollEvent(&event) != 0) {
     switch (event.type) {
       case SDL_QUIT:
         core.closed = true;

@@ -182,6 +182,8 @@ void SampleFrameInput() {
 
 void SetPhysicalInputSource(PhysicalInputSource source) { physicalInputSource = source; }
 
+bool ReadsInputDevices() { return !core.run.headless || (physicalInputSource == nullptr && !core.run.useInputScript); }
+
 int IsKeyDown(int keyCode) {
   if (keyCode < 0 || keyCode >= kKeyCodeLimit) return 0;
   return frameInput.keys[keyCode] ? 1 : 0;

@@ -82,6 +82,9 @@ void ShutdownInput();
 // Takes this frame's input snapshot (from the devices or the script) and records it when asked.
 void SampleFrameInput();
 void HandleControllerEvent(const SDL_Event& event);
+// False when a headless run takes all its input from a script or a source: nothing the devices
+// or the hidden window report can change what it does.
+bool ReadsInputDevices();
 
 // pad_mappings.cpp: adds the mappings of a gamecontrollerdb.txt for this system. A missing file is
 // silent; an unreadable one, or lines SDL cannot use, give one message.
