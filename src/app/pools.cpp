@@ -5,26 +5,17 @@
 PoolCounters poolCounters[PoolKind::Count];
 unsigned long poolClaims[PoolKind::Count];
 
-namespace {
-int playerShotActive[kPoolCapacity[PoolKind::PlayerShot]];
-int enemyActive[kPoolCapacity[PoolKind::Enemy]];
-int enemyBulletActive[kPoolCapacity[PoolKind::EnemyBullet]];
-int effectActive[kPoolCapacity[PoolKind::Effect]];
-int wallActive[kPoolCapacity[PoolKind::Wall]];
+namespace PoolFlags {
+int playerShot[kPoolCapacity[PoolKind::PlayerShot]];
+int enemy[kPoolCapacity[PoolKind::Enemy]];
+int enemyBullet[kPoolCapacity[PoolKind::EnemyBullet]];
+int effect[kPoolCapacity[PoolKind::Effect]];
+int wall[kPoolCapacity[PoolKind::Wall]];
+}  // namespace PoolFlags
 
+namespace {
 bool IsPoolKind(int kind) { return kind >= 0 && kind < PoolKind::Count && kPoolCapacity[kind] > 0; }
 }  // namespace
-
-int* PoolActive(int kind) {
-  switch (kind) {
-    case PoolKind::PlayerShot: return playerShotActive;
-    case PoolKind::Enemy: return enemyActive;
-    case PoolKind::EnemyBullet: return enemyBulletActive;
-    case PoolKind::Effect: return effectActive;
-    case PoolKind::Wall: return wallActive;
-    default: return nullptr;
-  }
-}
 
 int FindFreeSlot(int kind) {
   if (!IsPoolKind(kind)) return -1;

@@ -32,8 +32,27 @@ extern PoolCounters poolCounters[PoolKind::Count];
 // can tell that the pool has changed since.
 extern unsigned long poolClaims[PoolKind::Count];
 
+// The flags behind PoolActive; read them through it.
+namespace PoolFlags {
+extern int playerShot[kPoolCapacity[PoolKind::PlayerShot]];
+extern int enemy[kPoolCapacity[PoolKind::Enemy]];
+extern int enemyBullet[kPoolCapacity[PoolKind::EnemyBullet]];
+extern int effect[kPoolCapacity[PoolKind::Effect]];
+extern int wall[kPoolCapacity[PoolKind::Wall]];
+}  // namespace PoolFlags
+
 // The pool's `active` array (kPoolCapacity[kind] ints), or nullptr for a kind without slots.
-int* PoolActive(int kind);
+// Inline: the per-slot loops of the busiest passes ask for it millions of times a stage.
+inline int* PoolActive(int kind) {
+  switch (kind) {
+    case PoolKind::PlayerShot: return PoolFlags::playerShot;
+    case PoolKind::Enemy: return PoolFlags::enemy;
+    case PoolKind::EnemyBullet: return PoolFlags::enemyBullet;
+    case PoolKind::Effect: return PoolFlags::effect;
+    case PoolKind::Wall: return PoolFlags::wall;
+    default: return nullptr;
+  }
+}
 
 // Lowest slot whose active flag is 0, or -1 when the pool is full.
 int FindFreeSlot(int kind);

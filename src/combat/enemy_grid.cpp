@@ -12,15 +12,29 @@ SlotGrid enemyGrid;
 int highestPlaced = -1;  // no slot above it is in the grid
 
 // The hit box each slot was last entered with, so that an enemy that has not moved is passed over
-// (most stand still or are frozen out of view); cleared when the slot leaves the grid.
-struct PlacedBox {
-  bool placed = false;
-  double x = 0.0;
-  double y = 0.0;
-  double halfWidth = 0.0;
-  double halfHeight = 0.0;
-};
-PlacedBox placedBoxes[kEnemyCapacity];
+// (most stand still or are frozen out of view); `placed` is cleared when the slot leaves the grid.
+// Kept field by field like the pool, so that the pass over every slot compares arrays.
+bool placed[kEnemyCapacity];
+double placedX[kEnemyCapacity];
+double placedY[kEnemyCapacity];
+double placedHalfWidth[kEnemyCapacity];
+double placedHalfHeight[kEnemyCapacity];
+
+bool PlacedWhereItStands(int slot) {
+  return placed[slot] && placedX[slot] == enemies.x[slot] && placedY[slot] == enemies.y[slot] &&
+         placedHalfWidth[slot] == enemies.hitHalfWidth[slot] && placedHalfHeight[slot] == enemies.hitHalfHeight[slot];
+}
+
+void EnterWhereItStands(int slot) {
+  placed[slot] = true;
+  placedX[slot] = enemies.x[slot];
+  placedY[slot] = enemies.y[slot];
+  placedHalfWidth[slot] = enemies.hitHalfWidth[slot];
+  placedHalfHeight[slot] = enemies.hitHalfHeight[slot];
+  PlaceInSlotGrid(enemyGrid, slot, enemies.x[slot] - enemies.hitHalfWidth[slot],
+                  enemies.y[slot] - enemies.hitHalfHeight[slot], enemies.x[slot] + enemies.hitHalfWidth[slot],
+                  enemies.y[slot] + enemies.hitHalfHeight[slot]);
+}
 
 }  // namespace
 
@@ -30,10 +44,10 @@ void RebuildEnemyGrid() {
   const int last = highestPlaced > highestUsed ? highestPlaced : highestUsed;
   for (int slot = 0; slot <= last && slot < kEnemyCapacity; ++slot) {
     if (active[slot] == 1) {
-      PlaceEnemyInGrid(slot);
-    } else {
+      if (!PlacedWhereItStands(slot)) EnterWhereItStands(slot);
+    } else if (placed[slot]) {
       RemoveFromSlotGrid(enemyGrid, slot);
-      placedBoxes[slot].placed = false;
+      placed[slot] = false;
     }
   }
   highestPlaced = highestUsed;
@@ -42,15 +56,7 @@ void RebuildEnemyGrid() {
 void PlaceEnemyInGrid(int slot) {
   if (slot < 0 || slot >= kEnemyCapacity) return;
   if (slot > highestPlaced) highestPlaced = slot;
-  PlacedBox& box = placedBoxes[slot];
-  if (box.placed && box.x == enemies.x[slot] && box.y == enemies.y[slot] && box.halfWidth == enemies.hitHalfWidth[slot] &&
-      box.halfHeight == enemies.hitHalfHeight[slot]) {
-    return;
-  }
-  box = PlacedBox{true, enemies.x[slot], enemies.y[slot], enemies.hitHalfWidth[slot], enemies.hitHalfHeight[slot]};
-  PlaceInSlotGrid(enemyGrid, slot, enemies.x[slot] - enemies.hitHalfWidth[slot],
-                  enemies.y[slot] - enemies.hitHalfHeight[slot], enemies.x[slot] + enemies.hitHalfWidth[slot],
-                  enemies.y[slot] + enemies.hitHalfHeight[slot]);
+  if (!PlacedWhereItStands(slot)) EnterWhereItStands(slot);
 }
 
 int EnemiesNear(double left, double top, double right, double bottom, int* slots) {

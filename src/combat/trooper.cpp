@@ -1,6 +1,8 @@
 #include "combat/trooper.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <cstdlib>
 
@@ -37,13 +39,37 @@ void BlockAgainst(int slot, double boxX, double boxY, double boxHalfWidth, doubl
 
 bool Stopped(int slot) { return enemies.velocityX[slot] == 0.0 && enemies.velocityY[slot] == 0.0; }
 
+// The last aim each slot worked out, with what it was worked out from. A trooper stopped in a
+// crowd while she stands still aims the same way frame after frame, and the arc tangent, sine and
+// cosine are a good part of a trooper's step. Compared bit for bit: atan2 tells +0 from -0.
+struct Aim {
+  std::uint64_t offsetXBits = 0;
+  std::uint64_t offsetYBits = 0;
+  std::uint64_t speedBits = 0;
+  bool known = false;
+  double velocityX = 0.0;
+  double velocityY = 0.0;
+  int facing = 0;
+};
+Aim lastAims[kEnemyCapacity];
+
 void AimAtHeroine(int slot) {
-  const double radians = std::atan2(player.y - enemies.y[slot], player.x - enemies.x[slot]);
-  enemies.velocityX[slot] = std::cos(radians) * enemies.speed[slot];
-  enemies.velocityY[slot] = std::sin(radians) * enemies.speed[slot];
-  double degrees = radians * 180.0 / kPi;
-  if (degrees < 0.0) degrees += 360.0;
-  enemies.facing[slot] = static_cast<int>(degrees);
+  const double offsetX = player.x - enemies.x[slot];
+  const double offsetY = player.y - enemies.y[slot];
+  const double speed = enemies.speed[slot];
+  Aim& aim = lastAims[slot];
+  if (!aim.known || aim.offsetXBits != std::bit_cast<std::uint64_t>(offsetX) ||
+      aim.offsetYBits != std::bit_cast<std::uint64_t>(offsetY) || aim.speedBits != std::bit_cast<std::uint64_t>(speed)) {
+    const double radians = std::atan2(offsetY, offsetX);
+    double degrees = radians * 180.0 / kPi;
+    if (degrees < 0.0) degrees += 360.0;
+    aim = Aim{std::bit_cast<std::uint64_t>(offsetX), std::bit_cast<std::uint64_t>(offsetY),
+              std::bit_cast<std::uint64_t>(speed), true, std::cos(radians) * speed, std::sin(radians) * speed,
+              static_cast<int>(degrees)};
+  }
+  enemies.velocityX[slot] = aim.velocityX;
+  enemies.velocityY[slot] = aim.velocityY;
+  enemies.facing[slot] = aim.facing;
 }
 
 void WalkAhead(int slot) {

@@ -3,10 +3,12 @@
 namespace {
 
 int CellOf(double coordinate) {
-  if (!(coordinate >= 0.0)) return 0;  // also a NaN
-  if (coordinate >= static_cast<double>(kGridColumns * kGridCellSize)) return kGridColumns - 1;
-  // Not negative here, so the unsigned division is the same and a plain shift.
-  return static_cast<int>(static_cast<unsigned>(coordinate) / kGridCellSize);
+  // Clamped into the map first, so that the compiler can pick without branches: a NaN or a
+  // negative value gives the first cell, anything past the map the last.
+  constexpr double kLastPixel = kGridColumns * kGridCellSize - 1;
+  double clamped = coordinate >= 0.0 ? coordinate : 0.0;
+  clamped = clamped <= kLastPixel ? clamped : kLastPixel;
+  return static_cast<int>(clamped) / kGridCellSize;
 }
 
 SlotGridRange RangeOf(double left, double top, double right, double bottom) {
