@@ -21,6 +21,10 @@ unsigned long wallGridClaims = ~0ul;
 // touches no block, which most moving things can tell from one or two tiles. Boxes beyond the map
 // count in its border tiles, so that the test never misses a block.
 unsigned char wallInTile[kLayerCells][kLayerCells];
+// Whether some block reaches the tile or one of its eight neighbours: a box no wider or taller
+// than a tile lies within the tiles around its centre's, so one look tells most moving things
+// that no block is near.
+unsigned char wallAroundTile[kLayerCells][kLayerCells];
 
 int TileOf(double coordinate) {
   const double tile = coordinate / kTileSize;
@@ -34,6 +38,7 @@ void BringWallGridUpToDate() {
   wallGridClaims = poolClaims[PoolKind::Wall];
   ClearSlotGrid(wallGrid);
   std::memset(wallInTile, 0, sizeof wallInTile);
+  std::memset(wallAroundTile, 0, sizeof wallAroundTile);
   const int* active = WallActive();
   for (int slot = 0; slot <= poolCounters[PoolKind::Wall].highestUsed; ++slot) {
     if (active[slot] != 1) continue;
@@ -46,9 +51,25 @@ void BringWallGridUpToDate() {
       for (int y = TileOf(top); y <= TileOf(bottom); ++y) wallInTile[x][y] = 1;
     }
   }
+  for (int x = 0; x < kLayerCells; ++x) {
+    for (int y = 0; y < kLayerCells; ++y) {
+      if (wallInTile[x][y] == 0) continue;
+      for (int aroundX = x - 1; aroundX <= x + 1; ++aroundX) {
+        for (int aroundY = y - 1; aroundY <= y + 1; ++aroundY) {
+          if (aroundX >= 0 && aroundX < kLayerCells && aroundY >= 0 && aroundY < kLayerCells) {
+            wallAroundTile[aroundX][aroundY] = 1;
+          }
+        }
+      }
+    }
+  }
 }
 
 bool NoWallReaches(double left, double top, double right, double bottom) {
+  if (right - left <= kTileSize && bottom - top <= kTileSize &&
+      wallAroundTile[TileOf((left + right) / 2)][TileOf((top + bottom) / 2)] == 0) {
+    return true;
+  }
   const int lastX = TileOf(right);
   const int lastY = TileOf(bottom);
   for (int x = TileOf(left); x <= lastX; ++x) {

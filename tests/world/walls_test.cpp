@@ -111,7 +111,7 @@ TEST_F(WallsTest, NearbyBlocksIncludeEveryOneThatTouchesTheBox) {
   int touching = 0;
   for (double x = -260.0; x <= 9200.0; x += 15.75) {
     for (const double y : {-230.0, -20.0, 0.0, 40.0, 63.5, 64.0, 96.0, 300.0, 330.0, 352.0, 900.0, 7600.0, 7680.0}) {
-      for (const double half : {0.5, 4.0, 40.0}) {
+      for (const double half : {0.5, 4.0, 16.0, 40.0}) {  // 16: a box exactly one tile wide
         int near[kWallCapacity];
         const int count = WallsNear(x - half, y - half, x + half, y + half, near);
         const std::vector<int> listed(near, near + count);
