@@ -60,5 +60,5 @@ void PlaceEnemyInGrid(int slot) {
 }
 
 int EnemiesNear(double left, double top, double right, double bottom, int* slots) {
-  return KeepLiveSlots(EnemyActive(), slots, SlotsNearBox(enemyGrid, left, top, right, bottom, slots));
+  return SlotsNearBox(enemyGrid, left, top, right, bottom, slots, EnemyActive());
 }

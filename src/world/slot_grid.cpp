@@ -65,7 +65,8 @@ void RemoveFromSlotGrid(SlotGrid& grid, int slot) {
   grid.ranges[slot] = SlotGridRange{};
 }
 
-int SlotsNearBox(const SlotGrid& grid, double left, double top, double right, double bottom, int* slots) {
+int SlotsNearBox(const SlotGrid& grid, double left, double top, double right, double bottom, int* slots,
+                 const int* active) {
   const SlotGridRange range = RangeOf(left, top, right, bottom);
   std::uint64_t near[kGridSlotWords];
   unsigned nearWords = 0;  // bit w: near[w] has been written
@@ -86,16 +87,10 @@ int SlotsNearBox(const SlotGrid& grid, double left, double top, double right, do
   for (unsigned words = nearWords; words != 0; words &= words - 1) {
     const int word = __builtin_ctz(words);
     for (std::uint64_t bits = near[word]; bits != 0; bits &= bits - 1) {
-      slots[count++] = word * 64 + __builtin_ctzll(bits);
+      const int slot = word * 64 + __builtin_ctzll(bits);
+      slots[count] = slot;
+      count += active == nullptr || active[slot] == 1 ? 1 : 0;
     }
   }
   return count;
-}
-
-int KeepLiveSlots(const int* active, int* slots, int count) {
-  int live = 0;
-  for (int index = 0; index < count; ++index) {
-    if (active[slots[index]] == 1) slots[live++] = slots[index];
-  }
-  return live;
 }

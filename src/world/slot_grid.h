@@ -35,8 +35,7 @@ void ClearSlotGrid(SlotGrid& grid);
 void PlaceInSlotGrid(SlotGrid& grid, int slot, double left, double top, double right, double bottom);
 void RemoveFromSlotGrid(SlotGrid& grid, int slot);
 // Writes the slots in the cells the box reaches into slots (room for kGridSlots), ascending,
-// and returns how many there are.
-int SlotsNearBox(const SlotGrid& grid, double left, double top, double right, double bottom, int* slots);
-// Keeps, in order, the first `count` slots that the pool's `active` array marks live (1), and
-// returns how many are left: a slot freed since it was entered may still stand in a cell.
-int KeepLiveSlots(const int* active, int* slots, int count);
+// and returns how many there are. Given a pool's `active` array, only the slots it marks live (1)
+// are written: a slot freed since it was entered may still stand in a cell.
+int SlotsNearBox(const SlotGrid& grid, double left, double top, double right, double bottom, int* slots,
+                 const int* active = nullptr);

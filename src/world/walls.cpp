@@ -121,7 +121,7 @@ bool OverlapsWallBlock(int slot, double x, double y, double halfWidth, double ha
 int WallsNear(double left, double top, double right, double bottom, int* slots) {
   BringWallGridUpToDate();
   if (NoWallReaches(left, top, right, bottom)) return 0;
-  return KeepLiveSlots(WallActive(), slots, SlotsNearBox(wallGrid, left, top, right, bottom, slots));
+  return SlotsNearBox(wallGrid, left, top, right, bottom, slots, WallActive());
 }
 
 namespace {

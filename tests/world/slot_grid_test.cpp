@@ -103,6 +103,24 @@ TEST(SlotGridTest, BoxesMeetingAtACellBorderAreFoundFromEitherSide) {
   ExpectSameTouches(*grid, boxes, present, {border + 7.5, 300.0, 8.0, 8.0});  // half a pixel in
 }
 
+// A slot freed in its pool stays in its cells until the owner enters the pool again; a query that
+// is given the pool's flags must leave it out and keep the others in order.
+TEST(SlotGridTest, SlotsFreedInThePoolAreLeftOutOfAQueryGivenItsFlags) {
+  auto grid = std::make_unique<SlotGrid>();
+  std::vector<int> active(kGridSlots, 0);
+  const int entered[] = {3, 64, 65, 130, 700, 999};
+  for (int slot : entered) {
+    Place(*grid, slot, {500.0, 500.0, 8.0, 8.0});
+    active[slot] = 1;
+  }
+  active[64] = 0;   // freed
+  active[999] = 2;  // not a live flag either
+  std::vector<int> listed(kGridSlots);
+  const int count = SlotsNearBox(*grid, 490.0, 490.0, 510.0, 510.0, listed.data(), active.data());
+  EXPECT_EQ(std::vector<int>(listed.begin(), listed.begin() + count), (std::vector<int>{3, 65, 130, 700}));
+  EXPECT_EQ(SlotsNearBox(*grid, 490.0, 490.0, 510.0, 510.0, listed.data()), 6) << "without flags every slot";
+}
+
 // The walls' grid is cleared and filled again at every stage start: no slot of before may remain
 // listed anywhere, including boxes that reached the map's border cells or spread over many cells.
 TEST(SlotGridTest, ClearingEmptiesEveryCellASlotWasEverEnteredIn) {
