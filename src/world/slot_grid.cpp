@@ -3,15 +3,13 @@
 namespace {
 
 int CellOf(double coordinate) {
-  // Clamped into the map first, so that the compiler can pick without branches: a NaN or a
-  // negative value gives the first cell, anything past the map the last.
-  constexpr double kLastPixel = kGridColumns * kGridCellSize - 1;
-  double clamped = coordinate >= 0.0 ? coordinate : 0.0;
-  clamped = clamped <= kLastPixel ? clamped : kLastPixel;
-  return static_cast<int>(clamped) / kGridCellSize;
+  if (!(coordinate >= 0.0)) return 0;  // also a NaN
+  if (coordinate >= static_cast<double>(kGridColumns * kGridCellSize)) return kGridColumns - 1;
+  // Not negative here, so the unsigned division is the same and a plain shift.
+  return static_cast<int>(static_cast<unsigned>(coordinate) / kGridCellSize);
 }
 
-SlotGridRange RangeOf(double left, double top, double right, double bottom) {
+[[gnu::always_inline]] inline SlotGridRange RangeOf(double left, double top, double right, double bottom) {
   SlotGridRange range;
   range.firstColumn = static_cast<std::int16_t>(CellOf(left));
   range.lastColumn = static_cast<std::int16_t>(CellOf(right));
@@ -89,7 +87,8 @@ int SlotsNearBox(const SlotGrid& grid, double left, double top, double right, do
     for (std::uint64_t bits = near[word]; bits != 0; bits &= bits - 1) {
       const int slot = word * 64 + __builtin_ctzll(bits);
       slots[count] = slot;
-      count += active == nullptr || active[slot] == 1 ? 1 : 0;
+      count += 1;
+      if (active != nullptr && active[slot] != 1) count -= 1;
     }
   }
   return count;
