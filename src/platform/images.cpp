@@ -211,8 +211,26 @@ void ApplyBlendMode(SDL_Texture* texture) {
 // The file is read and decoded now, so that a damaged one is known at once; turning its pixels
 // into a texture waits until they are first needed, so that start-up does not wait for pictures
 // the first frames do not show. Without drawing they are never needed.
+namespace {
+
+// Without drawing only a picture's size is needed: a plain BMP in a folder tells it from its
+// header, without reading megabytes of pixels that would never be drawn.
+bool PlainBmpInFolder(const char* path, int& width, int& height) {
+  std::vector<unsigned char> start;
+  std::uint64_t fileSize = 0;
+  return path != nullptr && ReadDataFileStart(path, kPlainBmpHeaderBytes, start, fileSize) &&
+         IsPlainBmpHeader(start, fileSize, width, height);
+}
+
+}  // namespace
+
 int LoadImage(const char* path, int) {
   if (core.renderer == nullptr) return -1;
+  ImageRecord record;
+  record.colorKeyRed = core.colorKeyRed;
+  record.colorKeyGreen = core.colorKeyGreen;
+  record.colorKeyBlue = core.colorKeyBlue;
+  if (PlatformNoDraw() && PlainBmpInFolder(path, record.width, record.height)) return AddImage(record);
   std::string problem;
   SDL_Surface* surface = LoadBmpSurface(path, problem);
   if (surface == nullptr) {
@@ -223,12 +241,8 @@ int LoadImage(const char* path, int) {
     }
     return -1;
   }
-  ImageRecord record;
   record.width = surface->w;
   record.height = surface->h;
-  record.colorKeyRed = core.colorKeyRed;
-  record.colorKeyGreen = core.colorKeyGreen;
-  record.colorKeyBlue = core.colorKeyBlue;
   if (PlatformNoDraw()) {
     SDL_FreeSurface(surface);
   } else {

@@ -123,3 +123,23 @@ bool IsPlainPcmWavHeader(const std::vector<unsigned char>& bytes, std::uint64_t 
   if (dataBytes == 0 || dataBytes % static_cast<std::uint64_t>(blockAlign) != 0) return false;
   return kHeaderBytes + dataBytes + (dataBytes % 2) == fileSize;
 }
+
+bool IsPlainBmpHeader(const std::vector<unsigned char>& bytes, std::uint64_t fileSize, int& width, int& height) {
+  constexpr std::uint32_t kInfoHeaderBytes = 40;
+  if (bytes.size() < kPlainBmpHeaderBytes || fileSize < kPlainBmpHeaderBytes || !StartsWith(bytes, 0, "BM")) return false;
+  if (LittleEndian32(bytes, 2) != fileSize || LittleEndian32(bytes, 10) != kPlainBmpHeaderBytes) return false;
+  if (LittleEndian32(bytes, 14) != kInfoHeaderBytes || LittleEndian16(bytes, 26) != 1) return false;
+  const int bitsPerPixel = LittleEndian16(bytes, 28);
+  if ((bitsPerPixel != 24 && bitsPerPixel != 32) || LittleEndian32(bytes, 30) != kBmpPlain) return false;
+  const long long claimedWidth = static_cast<std::int32_t>(LittleEndian32(bytes, 18));
+  const long long claimedHeight = std::llabs(static_cast<std::int32_t>(LittleEndian32(bytes, 22)));
+  if (claimedWidth <= 0 || claimedHeight <= 0 || claimedWidth > kLargestImageSide || claimedHeight > kLargestImageSide ||
+      claimedWidth * claimedHeight > kLargestImagePixels) {
+    return false;
+  }
+  const long long rowBytes = (claimedWidth * bitsPerPixel + 31) / 32 * 4;
+  if (static_cast<std::uint64_t>(kPlainBmpHeaderBytes + rowBytes * claimedHeight) != fileSize) return false;
+  width = static_cast<int>(claimedWidth);
+  height = static_cast<int>(claimedHeight);
+  return true;
+}

@@ -30,3 +30,10 @@ bool IsPlainPcmWav(const std::vector<unsigned char>& bytes);
 // The same, told from the file's first bytes (at least kPlainPcmWavHeaderBytes) and its size.
 constexpr std::size_t kPlainPcmWavHeaderBytes = 44;
 bool IsPlainPcmWavHeader(const std::vector<unsigned char>& start, std::uint64_t fileSize);
+
+// True when the file is a canonical BMP that SDL reads exactly as its header says: "BM" with the
+// file's own size, the usual 40-byte header, one plane of uncompressed 24- or 32-bit pixels right
+// after it, a size within the game's limits, and rows that end the file. Its size is then known
+// from the header alone; anything else, damaged or merely unusual, has to be decoded.
+constexpr std::size_t kPlainBmpHeaderBytes = 54;
+bool IsPlainBmpHeader(const std::vector<unsigned char>& start, std::uint64_t fileSize, int& width, int& height);

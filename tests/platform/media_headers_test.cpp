@@ -94,6 +94,64 @@ TEST(MediaHeadersTest, BmpHeadersAreCheckedAgainstTheLimitsAndTheFileSize) {
   }
 }
 
+Bytes WithField32(Bytes bytes, std::size_t at, std::uint32_t value) {
+  Put32(bytes, at, value);
+  return bytes;
+}
+
+Bytes WithField16(Bytes bytes, std::size_t at, int value) {
+  Put16(bytes, at, value);
+  return bytes;
+}
+
+struct PlainBmpCase {
+  const char* what;
+  Bytes bytes;
+  bool plain;
+};
+
+// Without drawing the game takes a picture's size from a header this check calls plain and never
+// decodes it, so every such file must be one SDL decodes, to exactly that size.
+TEST(MediaHeadersTest, PlainBmpsAreExactlyTheCanonicalOnesAndSdlDecodesThemToTheirSize) {
+  const Bytes picture = Bmp(5, 3, 24, 0, 48);
+  const PlainBmpCase cases[] = {
+      {"24 bits, rows padded, as the game's own files", picture, true},
+      {"32 bits", Bmp(3, 2, 32, 0, 24), true},
+      {"rows stored top to bottom", Bmp(5, -3, 24, 0, 48), true},
+      {"one pixel", Bmp(1, 1, 24, 0, 4), true},
+      {"empty", Bytes{}, false},
+      {"only the header", Cut(picture, 54), false},
+      {"cut inside the header", Cut(picture, 40), false},
+      {"cut inside the last row", Cut(picture, picture.size() - 1), false},
+      {"a byte after the last row", Bmp(5, 3, 24, 0, 49), false},
+      {"the file size field one short", WithField32(picture, 2, static_cast<std::uint32_t>(picture.size() - 1)), false},
+      {"the pixels further on", WithField32(picture, 10, 58), false},
+      {"a longer header", WithField32(picture, 14, 108), false},
+      {"two planes", WithField16(picture, 26, 2), false},
+      {"8 bits with a palette", Bmp(4, 4, 8, 0, 16), false},
+      {"16 bits", Bmp(2, 2, 16, 0, 8), false},
+      {"colour masks", Bmp(3, 2, 32, 3, 24), false},
+      {"run-length pixels", Bmp(4, 4, 24, 1, 48), false},
+      {"no width", Bmp(0, 3, 24, 0, 0), false},
+      {"no height", Bmp(5, 0, 24, 0, 0), false},
+      {"wider than a picture of the game", Bmp(16385, 1, 24, 0, 49156), false},
+      {"not a BMP", Bytes(60, 'x'), false},
+  };
+  for (const PlainBmpCase& test : cases) {
+    int width = -1;
+    int height = -1;
+    const Bytes header = Cut(test.bytes, std::min(test.bytes.size(), kPlainBmpHeaderBytes));
+    EXPECT_EQ(IsPlainBmpHeader(header, test.bytes.size(), width, height), test.plain) << test.what;
+    if (!test.plain) continue;
+    SDL_RWops* source = SDL_RWFromConstMem(test.bytes.data(), static_cast<int>(test.bytes.size()));
+    SDL_Surface* surface = SDL_LoadBMP_RW(source, 1);
+    ASSERT_NE(surface, nullptr) << test.what << ": " << SDL_GetError();
+    EXPECT_EQ(surface->w, width) << test.what;
+    EXPECT_EQ(surface->h, height) << test.what;
+    SDL_FreeSurface(surface);
+  }
+}
+
 Bytes Chunk(const char* name, std::uint32_t claimedSize, std::size_t realSize) {
   Bytes bytes(8 + realSize, 0x11);
   for (int index = 0; index < 4; ++index) bytes[index] = static_cast<unsigned char>(name[index]);
