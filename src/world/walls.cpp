@@ -33,8 +33,8 @@ int TileOf(double coordinate) {
   return static_cast<int>(tile);
 }
 
-void BringWallGridUpToDate() {
-  if (wallGridClaims == poolClaims[PoolKind::Wall]) return;
+// Out of line: it runs once a stage, and inlined it would weigh on every query.
+[[gnu::noinline]] void MakeWallGrid() {
   wallGridClaims = poolClaims[PoolKind::Wall];
   ClearSlotGrid(wallGrid);
   std::memset(wallInTile, 0, sizeof wallInTile);
@@ -63,6 +63,10 @@ void BringWallGridUpToDate() {
       }
     }
   }
+}
+
+void BringWallGridUpToDate() {
+  if (wallGridClaims != poolClaims[PoolKind::Wall]) MakeWallGrid();
 }
 
 bool NoWallReaches(double left, double top, double right, double bottom) {
@@ -118,10 +122,19 @@ bool OverlapsWallBlock(int slot, double x, double y, double halfWidth, double ha
                     walls.halfHeight[slot]);
 }
 
+namespace {
+
+// Out of line, so that the common answer, none, costs the caller no more than the lookup.
+[[gnu::noinline]] int ListWallsNear(double left, double top, double right, double bottom, int* slots) {
+  return SlotsNearBox(wallGrid, left, top, right, bottom, slots, WallActive());
+}
+
+}  // namespace
+
 int WallsNear(double left, double top, double right, double bottom, int* slots) {
   BringWallGridUpToDate();
   if (NoWallReaches(left, top, right, bottom)) return 0;
-  return SlotsNearBox(wallGrid, left, top, right, bottom, slots, WallActive());
+  return ListWallsNear(left, top, right, bottom, slots);
 }
 
 namespace {
