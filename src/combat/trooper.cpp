@@ -24,20 +24,29 @@ constexpr int kHardest = 3;
 // The hardest difficulty fires a fan of three: straight at her, then to either side.
 constexpr int kFanOffsets[] = {0, -20, 20};
 
+// A trooper's step while it is being blocked, kept out of the pool so that the tests against
+// box after box work on values the compiler can hold.
+struct Step {
+  double x;
+  double y;
+  double halfWidth;
+  double halfHeight;
+  double velocityX;
+  double velocityY;
+};
+
 // A box the trooper may not step into: its moved hit box must not overlap it. The horizontal part
 // of the step is dropped first, then the vertical part if what is left still ends inside.
-void BlockAgainst(int slot, double boxX, double boxY, double boxHalfWidth, double boxHalfHeight) {
-  double& velocityX = enemies.velocityX[slot];
-  double& velocityY = enemies.velocityY[slot];
+inline void BlockAgainst(Step& step, double boxX, double boxY, double boxHalfWidth, double boxHalfHeight) {
   const auto endsInside = [&] {
-    return BoxesTouch(enemies.x[slot] + velocityX, enemies.y[slot] + velocityY, enemies.hitHalfWidth[slot],
-                      enemies.hitHalfHeight[slot], boxX, boxY, boxHalfWidth, boxHalfHeight);
+    return BoxesTouch(step.x + step.velocityX, step.y + step.velocityY, step.halfWidth, step.halfHeight, boxX, boxY,
+                      boxHalfWidth, boxHalfHeight);
   };
-  if (velocityX != 0.0 && endsInside()) velocityX = 0.0;
-  if (velocityY != 0.0 && endsInside()) velocityY = 0.0;
+  if (step.velocityX != 0.0 && endsInside()) step.velocityX = 0.0;
+  if (step.velocityY != 0.0 && endsInside()) step.velocityY = 0.0;
 }
 
-bool Stopped(int slot) { return enemies.velocityX[slot] == 0.0 && enemies.velocityY[slot] == 0.0; }
+bool Stopped(const Step& step) { return step.velocityX == 0.0 && step.velocityY == 0.0; }
 
 // The last aim each slot worked out, with what it was worked out from. A trooper stopped in a
 // crowd while she stands still aims the same way frame after frame, and the arc tangent, sine and
@@ -82,35 +91,35 @@ void WalkAhead(int slot) {
 // walk through her: they stop at her body box and steer on when she moves. Only boxes that touch
 // the area the whole step sweeps can stop it, so only those near it are tried.
 void BlockStep(int slot) {
-  BlockAgainst(slot, player.x, player.y, player.bodyHalfWidth, player.bodyHalfHeight);
-  if (Stopped(slot)) return;
+  Step step = {enemies.x[slot],         enemies.y[slot],         enemies.hitHalfWidth[slot],
+               enemies.hitHalfHeight[slot], enemies.velocityX[slot], enemies.velocityY[slot]};
+  BlockAgainst(step, player.x, player.y, player.bodyHalfWidth, player.bodyHalfHeight);
+  if (!Stopped(step)) {
+    const double endX = step.x + step.velocityX;
+    const double endY = step.y + step.velocityY;
+    // A pixel of margin: the grid's cells are found from sums that may round the other way.
+    const double reachX = step.halfWidth + 1.0;
+    const double reachY = step.halfHeight + 1.0;
+    const double left = std::min(step.x, endX) - reachX;
+    const double right = std::max(step.x, endX) + reachX;
+    const double top = std::min(step.y, endY) - reachY;
+    const double bottom = std::max(step.y, endY) + reachY;
 
-  const double x = enemies.x[slot];
-  const double y = enemies.y[slot];
-  const double endX = x + enemies.velocityX[slot];
-  const double endY = y + enemies.velocityY[slot];
-  // A pixel of margin: the grid's cells are found from sums that may round the other way.
-  const double reachX = enemies.hitHalfWidth[slot] + 1.0;
-  const double reachY = enemies.hitHalfHeight[slot] + 1.0;
-  const double left = std::min(x, endX) - reachX;
-  const double right = std::max(x, endX) + reachX;
-  const double top = std::min(y, endY) - reachY;
-  const double bottom = std::max(y, endY) + reachY;
-
-  int near[kEnemyCapacity > kWallCapacity ? kEnemyCapacity : kWallCapacity];
-  const int wallCount = WallsNear(left, top, right, bottom, near);
-  for (int index = 0; index < wallCount && !Stopped(slot); ++index) {
-    const int wall = near[index];
-    BlockAgainst(slot, walls.centerX[wall], walls.centerY[wall], walls.halfWidth[wall], walls.halfHeight[wall]);
+    int near[kEnemyCapacity > kWallCapacity ? kEnemyCapacity : kWallCapacity];
+    const int wallCount = WallsNear(left, top, right, bottom, near);
+    for (int index = 0; index < wallCount && !Stopped(step); ++index) {
+      const int wall = near[index];
+      BlockAgainst(step, walls.centerX[wall], walls.centerY[wall], walls.halfWidth[wall], walls.halfHeight[wall]);
+    }
+    const int enemyCount = Stopped(step) ? 0 : EnemiesNear(left, top, right, bottom, near);
+    for (int index = 0; index < enemyCount && !Stopped(step); ++index) {
+      const int other = near[index];
+      if (other == slot) continue;
+      BlockAgainst(step, enemies.x[other], enemies.y[other], enemies.hitHalfWidth[other], enemies.hitHalfHeight[other]);
+    }
   }
-  if (Stopped(slot)) return;
-
-  const int enemyCount = EnemiesNear(left, top, right, bottom, near);
-  for (int index = 0; index < enemyCount && !Stopped(slot); ++index) {
-    const int other = near[index];
-    if (other == slot) continue;
-    BlockAgainst(slot, enemies.x[other], enemies.y[other], enemies.hitHalfWidth[other], enemies.hitHalfHeight[other]);
-  }
+  enemies.velocityX[slot] = step.velocityX;
+  enemies.velocityY[slot] = step.velocityY;
 }
 
 void FireVolley(int slot) {
