@@ -66,17 +66,16 @@ void RemoveFromSlotGrid(SlotGrid& grid, int slot) {
 int SlotsNearBox(const SlotGrid& grid, double left, double top, double right, double bottom, int* slots,
                  const int* active) {
   const SlotGridRange range = RangeOf(left, top, right, bottom);
-  std::uint64_t near[kGridSlotWords];
-  unsigned nearWords = 0;  // bit w: near[w] has been written
+  std::uint64_t near[kGridSlotWords] = {};
+  unsigned nearWords = 0;  // bit w: some cell had slots in near[w]
   for (int row = range.firstRow; row <= range.lastRow; ++row) {
     for (int column = range.firstColumn; column <= range.lastColumn; ++column) {
       const int index = row * kGridColumns + column;
       const std::uint64_t* cell = grid.cells[index];
+      nearWords |= grid.usedWords[index];
       for (unsigned used = grid.usedWords[index]; used != 0; used &= used - 1) {
         const int word = __builtin_ctz(used);
-        const unsigned wordBit = 1u << word;
-        near[word] = (nearWords & wordBit) != 0 ? (near[word] | cell[word]) : cell[word];
-        nearWords |= wordBit;
+        near[word] |= cell[word];
       }
     }
   }
