@@ -1,7 +1,8 @@
 // Where the live enemies stand, as a grid of their hit boxes, so that a trooper's step or a shot
 // looks only at the enemies near it, in ascending slot order as a loop over the pool would.
-// Each pass that uses it makes it again from the pool first; a trooper's step and a new enemy
-// keep it up to date within the pass.
+// The enemies' pass makes it again from the pool first; a trooper's step and a new enemy keep it
+// up to date from then on, so the collision pass that follows uses it as it stands. Whatever
+// else moves an enemy, makes one or changes its hit box must enter it with PlaceEnemyInGrid.
 #pragma once
 
 // Enters every live enemy by its hit box and forgets the rest.
