@@ -75,19 +75,10 @@ double WalkSpeed() { return heroineTable[ActiveHeroine()].walkSpeed; }
 
 // --- Route ------------------------------------------------------------------------------------
 
-// The fewest steps from the heroine to any cell beside the object.
-int ApproachCells(int slot) {
-  const RouteCell low = CellOf(enemies.x[slot] - enemies.drawHalfWidth[slot] - 40.0,
-                               enemies.y[slot] - enemies.drawHalfHeight[slot] - 40.0);
-  const RouteCell high = CellOf(enemies.x[slot] + enemies.drawHalfWidth[slot] + 40.0,
-                                enemies.y[slot] + enemies.drawHalfHeight[slot] + 40.0);
-  int best = kUnreachable;
-  for (int x = low.x; x <= high.x; ++x) {
-    for (int y = low.y; y <= high.y; ++y) {
-      if (botGround.fromHeroine.cells[x][y] < best) best = botGround.fromHeroine.cells[x][y];
-    }
-  }
-  return best;
+// The cells beside the object: she can reach it from any of them.
+RouteBox ApproachBox(int slot) {
+  return RouteBox{CellOf(enemies.x[slot] - enemies.drawHalfWidth[slot] - 40.0, enemies.y[slot] - enemies.drawHalfHeight[slot] - 40.0),
+                  CellOf(enemies.x[slot] + enemies.drawHalfWidth[slot] + 40.0, enemies.y[slot] + enemies.drawHalfHeight[slot] + 40.0)};
 }
 
 double StraightDistance(int slot) { return std::hypot(enemies.x[slot] - player.x, enemies.y[slot] - player.y); }
@@ -108,18 +99,33 @@ struct TargetChoice {
 
 // Generators close to the way first (they keep sending troopers), then the locks, then the core.
 TargetChoice ChooseTarget() {
+  // The objects worth walking to, and the fewest steps from her to a cell beside each.
+  static int candidates[kEnemyCapacity];
+  static RouteBox boxes[kEnemyCapacity];
+  static int approachCells[kEnemyCapacity];
+  int candidateCount = 0;
+  const int* active = EnemyActive();
+  for (int slot = 0; slot <= poolCounters[PoolKind::Enemy].highestUsed && slot < kEnemyCapacity; ++slot) {
+    if (active[slot] != 1) continue;
+    const int type = enemies.type[slot];
+    if (type == EnemyType::Gate || type == EnemyType::Trooper) continue;
+    if (type == EnemyType::Spawner && enemies.down[slot] == 1) continue;
+    candidates[candidateCount] = slot;
+    boxes[candidateCount] = ApproachBox(slot);
+    candidateCount += 1;
+  }
+  NearestInBoxes(botGround.grid, CellOf(player.x, player.y), boxes, candidateCount, approachCells);
+
   TargetChoice choice;
   int nearSpawner = -1, nearSpawnerCells = kUnreachable;
   int nearHive = -1, nearHiveCells = kUnreachable;
   int lock = -1, lockCells = kUnreachable;
   int core = -1, coreCells = kUnreachable;
   int anyGenerator = -1, anyGeneratorCells = kUnreachable;
-  for (int slot = 0; slot <= poolCounters[PoolKind::Enemy].highestUsed; ++slot) {
-    if (!Alive(slot)) continue;
+  for (int candidate = 0; candidate < candidateCount; ++candidate) {
+    const int slot = candidates[candidate];
     const int type = enemies.type[slot];
-    if (type == EnemyType::Gate || type == EnemyType::Trooper) continue;
-    if (type == EnemyType::Spawner && enemies.down[slot] == 1) continue;
-    const int cells = ApproachCells(slot);
+    const int cells = approachCells[candidate];
     if (cells >= kUnreachable) continue;
     if (type == EnemyType::Spawner && cells < nearSpawnerCells) nearSpawner = slot, nearSpawnerCells = cells;
     if (type == EnemyType::Hive && cells < nearHiveCells) nearHive = slot, nearHiveCells = cells;
@@ -252,8 +258,6 @@ void RefreshPlan() {
   bot.planAge += 1;
   if (bot.planAge < kReplanFrames && !targetGone) return;
   bot.planAge = 0;
-  const RouteCell here = CellOf(player.x, player.y);
-  ComputeRouteDistances(botGround.grid, &here, 1, botGround.fromHeroine);
   const TargetChoice choice = ChooseTarget();
   bot.targetGoal = choice.goal;
   if (choice.slot != bot.targetSlot || groundChanged || targetGone) {

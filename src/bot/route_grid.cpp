@@ -88,13 +88,16 @@ struct RouteSearch {
   unsigned char open[kPaddedCells];
   int distance[kPaddedCells];
   int queue[kPaddedCells];
+  unsigned char inBox[kPaddedCells];  // cells of the boxes NearestInBoxes waits for; else 0
 };
 
 RouteSearch search;
 
-}  // namespace
-
-void ComputeRouteDistances(const RouteGrid& grid, const RouteCell* starts, int startCount, RouteDistances& out) {
+// The breadth-first search itself. Cells are reached (given their distance) in the order of
+// their distances; `reached(cell, distance)` is told of each, the starts first, and ends the
+// search by returning true. Leaves the distances in search.distance.
+template <typename Reached>
+void SearchFrom(const RouteGrid& grid, const RouteCell* starts, int startCount, Reached reached) {
   std::fill(std::begin(search.open), std::end(search.open), static_cast<unsigned char>(0));
   std::fill(std::begin(search.distance), std::end(search.distance), kUnreachable);
   for (int x = 0; x < kRouteGridCells; ++x) {
@@ -109,6 +112,7 @@ void ComputeRouteDistances(const RouteGrid& grid, const RouteCell* starts, int s
     if (search.distance[at] == 0) continue;
     search.distance[at] = 0;
     search.queue[queued++] = at;
+    if (reached(at, 0)) return;
   }
   struct Step {
     int offset;      // to the neighbour
@@ -130,11 +134,60 @@ void ComputeRouteDistances(const RouteGrid& grid, const RouteCell* starts, int s
       if (step.sideX != 0 && (search.open[cell + step.sideX] == 0 || search.open[cell + step.sideY] == 0)) continue;
       search.distance[neighbour] = next;
       search.queue[queued++] = neighbour;
+      if (reached(neighbour, next)) return;
     }
   }
+}
+
+}  // namespace
+
+void ComputeRouteDistances(const RouteGrid& grid, const RouteCell* starts, int startCount, RouteDistances& out) {
+  SearchFrom(grid, starts, startCount, [](int, int) { return false; });
   for (int x = 0; x < kRouteGridCells; ++x) {
     const int* column = search.distance + PaddedIndex(x, 0);
     std::copy(column, column + kRouteGridCells, out.cells[x]);
+  }
+}
+
+void NearestInBoxes(const RouteGrid& grid, RouteCell start, const RouteBox* boxes, int boxCount, int* nearest) {
+  // Boxes as padded cell ranges, clipped to the grid; an empty one is never reached.
+  struct Span {
+    int lowX, lowY, highX, highY;
+  };
+  static std::vector<Span> spans;
+  spans.resize(static_cast<size_t>(std::max(boxCount, 0)));
+  int waiting = 0;
+  for (int index = 0; index < boxCount; ++index) {
+    nearest[index] = kUnreachable;
+    Span& span = spans[index];
+    span = Span{std::max(boxes[index].low.x, 0) + 1, std::max(boxes[index].low.y, 0) + 1,
+                std::min(boxes[index].high.x, kRouteGridCells - 1) + 1, std::min(boxes[index].high.y, kRouteGridCells - 1) + 1};
+    if (span.lowX > span.highX || span.lowY > span.highY) continue;
+    waiting += 1;
+    for (int x = span.lowX; x <= span.highX; ++x) {
+      for (int y = span.lowY; y <= span.highY; ++y) search.inBox[x * kPaddedSide + y] = 1;
+    }
+  }
+  if (waiting > 0) {
+    // A box's first cell reached is its nearest: cells come in the order of their distances.
+    SearchFrom(grid, &start, 1, [&](int cell, int distance) {
+      if (search.inBox[cell] == 0) return false;
+      const int x = cell / kPaddedSide;
+      const int y = cell % kPaddedSide;
+      for (int index = 0; index < boxCount; ++index) {
+        const Span& span = spans[index];
+        if (nearest[index] != kUnreachable || x < span.lowX || x > span.highX || y < span.lowY || y > span.highY) continue;
+        nearest[index] = distance;
+        waiting -= 1;
+      }
+      return waiting == 0;
+    });
+  }
+  for (int index = 0; index < boxCount; ++index) {
+    const Span& span = spans[index];
+    for (int x = span.lowX; x <= span.highX; ++x) {
+      for (int y = span.lowY; y <= span.highY; ++y) search.inBox[x * kPaddedSide + y] = 0;
+    }
   }
 }
 

@@ -34,6 +34,17 @@ bool CellWalkable(const RouteGrid& grid, int x, int y);
 // Breadth-first distances from the given cells over walkable cells.
 void ComputeRouteDistances(const RouteGrid& grid, const RouteCell* starts, int startCount, RouteDistances& out);
 
+// A block of cells, both corners included.
+struct RouteBox {
+  RouteCell low;
+  RouteCell high;
+};
+
+// For each box, the fewest steps from the start to any of its cells (kUnreachable if none is
+// reached): the least of those cells' distances in ComputeRouteDistances. The search stops once
+// every box has been reached, so a nearby box does not cost a walk over the whole grid.
+void NearestInBoxes(const RouteGrid& grid, RouteCell start, const RouteBox* boxes, int boxCount, int* nearest);
+
 // True when a shot from (fromX, fromY) can reach (toX, toY): no layer-1 wall, and no solid object
 // other than the one in slot `targetSlot` (-1: none is the target) on the way.
 bool LineOfFireClear(const RouteGrid& grid, double fromX, double fromY, double toX, double toY, int targetSlot);

@@ -1,10 +1,12 @@
 // The bot's walking distances against a plain breadth-first search written out here: eight ways,
 // no cutting of corners, several start cells (blocked ones, repeated ones and ones off the grid
-// among them), on grids from open to crowded.
+// among them), on grids from open to crowded. The nearest cell of each of several boxes, found by
+// a search that stops early, against the least of the plain search's distances over the box.
 #include "bot/route_grid.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <vector>
@@ -70,6 +72,73 @@ TEST(RouteGridTest, DistancesAreThoseOfAPlainBreadthFirstSearch) {
   // No start at all: nothing is reachable.
   ComputeRouteDistances(*grid, nullptr, 0, *found);
   EXPECT_EQ(found->cells[120][120], kUnreachable);
+}
+
+int LeastOverBox(const RouteDistances& distances, const RouteBox& box) {
+  int least = kUnreachable;
+  for (int x = std::max(box.low.x, 0); x <= std::min(box.high.x, kRouteGridCells - 1); ++x) {
+    for (int y = std::max(box.low.y, 0); y <= std::min(box.high.y, kRouteGridCells - 1); ++y) {
+      least = std::min(least, distances.cells[x][y]);
+    }
+  }
+  return least;
+}
+
+TEST(RouteGridTest, NearestCellOfEachBoxIsTheLeastDistanceOverIt) {
+  std::mt19937 random(77);  // the test's own numbers, fixed
+  auto grid = std::make_unique<RouteGrid>();
+  auto expected = std::make_unique<RouteDistances>();
+  std::uniform_int_distribution<int> percent(0, 99);
+  std::uniform_int_distribution<int> cell(0, kRouteGridCells - 1);
+  std::uniform_int_distribution<int> side(0, 7);
+  for (const int blockedPercent : {0, 20, 45, 60}) {
+    SCOPED_TRACE(blockedPercent);
+    for (auto& column : grid->walkBlocked) for (unsigned char& blocked : column) blocked = percent(random) < blockedPercent ? 1 : 0;
+    // A walled-in room that no start outside it reaches, with a box inside.
+    for (int x = 100; x <= 110; ++x) {
+      for (int y = 100; y <= 110; ++y) {
+        const bool wall = x == 100 || x == 110 || y == 100 || y == 110;
+        grid->walkBlocked[x][y] = wall ? 1 : 0;
+      }
+    }
+    for (int round = 0; round < 6; ++round) {
+      RouteCell start{cell(random), cell(random)};
+      if (round == 0) start = RouteCell{50, 50};
+      if (round == 1) grid->walkBlocked[start.x][start.y] = 1;  // she stands where the grid says blocked
+      std::vector<RouteBox> boxes;
+      for (int index = 0; index < 12; ++index) {
+        const RouteCell low{cell(random), cell(random)};
+        boxes.push_back(RouteBox{low, RouteCell{low.x + side(random), low.y + side(random)}});
+      }
+      boxes.push_back(RouteBox{{start.x - 1, start.y - 1}, {start.x + 1, start.y + 1}});  // around her
+      boxes.push_back(RouteBox{{start.x - 3, start.y}, {start.x + 2, start.y + 4}});     // overlaps it
+      if (round % 2 == 0) boxes.push_back(RouteBox{{103, 103}, {106, 106}});             // walled in
+      boxes.push_back(RouteBox{{-4, -4}, {1, 1}});                                       // past the edge
+      boxes.push_back(RouteBox{{9, 9}, {8, 9}});                                         // empty
+      boxes.push_back(boxes.front());                                                    // repeated
+      std::shuffle(boxes.begin(), boxes.end(), random);
+      PlainSearch(*grid, {start}, *expected);
+      std::vector<int> nearest(boxes.size(), -7);
+      NearestInBoxes(*grid, start, boxes.data(), static_cast<int>(boxes.size()), nearest.data());
+      int reachedBoxes = 0;
+      for (size_t index = 0; index < boxes.size(); ++index) {
+        ASSERT_EQ(nearest[index], LeastOverBox(*expected, boxes[index])) << "box " << index << " round " << round;
+        if (nearest[index] < kUnreachable) reachedBoxes += 1;
+      }
+      EXPECT_GT(reachedBoxes, 0);
+    }
+  }
+  // On open ground every box is reached, the farthest last; then no boxes; then a near one alone:
+  // a search leaves nothing of the one before behind.
+  for (auto& column : grid->walkBlocked) for (unsigned char& blocked : column) blocked = 0;
+  const RouteBox nearAndFar[2] = {{{200, 200}, {201, 201}}, {{12, 10}, {12, 11}}};
+  int nearest[2] = {-7, -7};
+  NearestInBoxes(*grid, RouteCell{10, 10}, nearAndFar, 2, nearest);
+  EXPECT_EQ(nearest[0], 190);
+  EXPECT_EQ(nearest[1], 2);
+  NearestInBoxes(*grid, RouteCell{10, 10}, nullptr, 0, nullptr);
+  NearestInBoxes(*grid, RouteCell{10, 10}, &nearAndFar[1], 1, nearest);
+  EXPECT_EQ(nearest[0], 2);
 }
 
 }  // namespace
