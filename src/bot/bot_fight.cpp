@@ -239,7 +239,7 @@ void ComputeRouteToTarget(int slot) {
       }
     }
   }
-  ComputeRouteDistances(botGround.grid, spots, spotCount, botGround.toTarget);
+  StartRouteField(botGround.grid, spots, spotCount, botGround.toTarget);
 }
 
 void RefreshPlan() {
@@ -270,8 +270,8 @@ void RefreshPlan() {
 // The way along the route: toward the neighbouring cell closest to a firing spot.
 Vector RouteStep() {
   const RouteCell here = CellOf(player.x, player.y);
-  const RouteDistances& distances = botGround.toTarget;
-  int best = distances.cells[here.x][here.y];
+  RouteField& distances = botGround.toTarget;
+  int best = RouteFieldDistance(distances, here.x, here.y);
   RouteCell bestCell = here;
   constexpr int kSteps[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
   for (const auto& step : kSteps) {
@@ -282,8 +282,9 @@ Vector RouteStep() {
         (!CellWalkable(botGround.grid, here.x + step[0], here.y) || !CellWalkable(botGround.grid, here.x, here.y + step[1]))) {
       continue;
     }
-    if (distances.cells[x][y] < best) {
-      best = distances.cells[x][y];
+    const int distance = RouteFieldDistance(distances, x, y);
+    if (distance < best) {
+      best = distance;
       bestCell = RouteCell{x, y};
     }
   }
@@ -639,7 +640,7 @@ void DecideStagePlay(BotKeys& keys) {
     bot.stuckFrames = still ? bot.stuckFrames + 1 : 0;
     // Walking to and fro between the same cells gets her nowhere either.
     const RouteCell here = CellOf(player.x, player.y);
-    const int distanceLeft = botGround.toTarget.cells[here.x][here.y];
+    const int distanceLeft = RouteFieldDistance(botGround.toTarget, here.x, here.y);
     if (distanceLeft < bot.closestApproach || target != bot.approachTarget) {
       bot.closestApproach = distanceLeft;
       bot.approachTarget = target;

@@ -52,7 +52,7 @@ extern BotState bot;
 // The bot's picture of the ground; large, so kept apart from the record above.
 struct BotGround {
   RouteGrid grid;
-  RouteDistances toTarget;     // walking distance of every cell to a firing spot on the target
+  RouteField toTarget;  // walking distance of every cell to a firing spot on the target
 };
 
 extern BotGround botGround;

@@ -76,77 +76,80 @@ void BuildRouteGrid(RouteGrid& grid) {
 
 namespace {
 
-// The search runs on a copy of the grid with a blocked border, cells numbered x-major, so that a
-// neighbour is an index step away and needs no bounds test. Distances in a breadth-first search
-// do not depend on the order cells are visited, so they are those of any such search.
-constexpr int kPaddedSide = kRouteGridCells + 2;
-constexpr int kPaddedCells = kPaddedSide * kPaddedSide;
+int PaddedIndex(int x, int y) { return (x + 1) * kRoutePaddedSide + (y + 1); }
 
-int PaddedIndex(int x, int y) { return (x + 1) * kPaddedSide + (y + 1); }
-
-struct RouteSearch {
-  unsigned char open[kPaddedCells];
-  int distance[kPaddedCells];
-  int queue[kPaddedCells];
-  unsigned char inBox[kPaddedCells];  // cells of the boxes NearestInBoxes waits for; else 0
-};
-
-RouteSearch search;
-
-// The breadth-first search itself. Cells are reached (given their distance) in the order of
-// their distances; `reached(cell, distance)` is told of each, the starts first, and ends the
-// search by returning true. Leaves the distances in search.distance.
+// Takes the next cell off the field's queue and reaches its neighbours; `reached(cell, distance)`
+// is told of each newly reached one and may end the expansion early by returning true.
 template <typename Reached>
-void SearchFrom(const RouteGrid& grid, const RouteCell* starts, int startCount, Reached reached) {
-  std::fill(std::begin(search.open), std::end(search.open), static_cast<unsigned char>(0));
-  std::fill(std::begin(search.distance), std::end(search.distance), kUnreachable);
-  for (int x = 0; x < kRouteGridCells; ++x) {
-    unsigned char* column = search.open + PaddedIndex(x, 0);
-    for (int y = 0; y < kRouteGridCells; ++y) column[y] = grid.walkBlocked[x][y] == 0 ? 1 : 0;
-  }
-  int queued = 0;
-  for (int index = 0; index < startCount; ++index) {
-    const RouteCell& start = starts[index];
-    if (!CellInGrid(start.x, start.y)) continue;
-    const int at = PaddedIndex(start.x, start.y);
-    if (search.distance[at] == 0) continue;
-    search.distance[at] = 0;
-    search.queue[queued++] = at;
-    if (reached(at, 0)) return;
-  }
+bool ExpandNext(RouteField& field, Reached reached) {
   struct Step {
     int offset;      // to the neighbour
     int sideX;       // for a diagonal, the two cells beside it; 0 for a straight step
     int sideY;
   };
+  constexpr int kSide = kRoutePaddedSide;
   constexpr Step kSteps[8] = {
-      {kPaddedSide, 0, 0},      {-kPaddedSide, 0, 0},          {1, 0, 0},
-      {-1, 0, 0},               {kPaddedSide + 1, kPaddedSide, 1}, {kPaddedSide - 1, kPaddedSide, -1},
-      {-kPaddedSide + 1, -kPaddedSide, 1}, {-kPaddedSide - 1, -kPaddedSide, -1},
+      {kSide, 0, 0},  {-kSide, 0, 0},  {1, 0, 0},
+      {-1, 0, 0},     {kSide + 1, kSide, 1}, {kSide - 1, kSide, -1},
+      {-kSide + 1, -kSide, 1}, {-kSide - 1, -kSide, -1},
   };
-  for (int head = 0; head < queued; ++head) {
-    const int cell = search.queue[head];
-    const int next = search.distance[cell] + 1;
-    for (const Step& step : kSteps) {
-      const int neighbour = cell + step.offset;
-      if (search.open[neighbour] == 0 || search.distance[neighbour] <= next) continue;
-      // A diagonal step needs both cells beside it free, or the body catches on the corner.
-      if (step.sideX != 0 && (search.open[cell + step.sideX] == 0 || search.open[cell + step.sideY] == 0)) continue;
-      search.distance[neighbour] = next;
-      search.queue[queued++] = neighbour;
-      if (reached(neighbour, next)) return;
-    }
+  const int cell = field.queue[field.head++];
+  const int next = field.distance[cell] + 1;
+  for (const Step& step : kSteps) {
+    const int neighbour = cell + step.offset;
+    if (field.open[neighbour] == 0 || field.distance[neighbour] <= next) continue;
+    // A diagonal step needs both cells beside it free, or the body catches on the corner.
+    if (step.sideX != 0 && (field.open[cell + step.sideX] == 0 || field.open[cell + step.sideY] == 0)) continue;
+    field.distance[neighbour] = next;
+    field.queue[field.queued++] = neighbour;
+    if (reached(neighbour, next)) return true;
   }
+  return false;
 }
+
+// Fills the field's copy of the grid and queues the start cells, telling `reached` of each;
+// true when `reached` asked to stop.
+template <typename Reached>
+bool StartField(const RouteGrid& grid, const RouteCell* starts, int startCount, RouteField& field, Reached reached) {
+  std::fill(std::begin(field.open), std::end(field.open), static_cast<unsigned char>(0));
+  std::fill(std::begin(field.distance), std::end(field.distance), kUnreachable);
+  for (int x = 0; x < kRouteGridCells; ++x) {
+    unsigned char* column = field.open + PaddedIndex(x, 0);
+    for (int y = 0; y < kRouteGridCells; ++y) column[y] = grid.walkBlocked[x][y] == 0 ? 1 : 0;
+  }
+  field.head = 0;
+  field.queued = 0;
+  for (int index = 0; index < startCount; ++index) {
+    const RouteCell& start = starts[index];
+    if (!CellInGrid(start.x, start.y)) continue;
+    const int at = PaddedIndex(start.x, start.y);
+    if (field.distance[at] == 0) continue;
+    field.distance[at] = 0;
+    field.queue[field.queued++] = at;
+    if (reached(at, 0)) return true;
+  }
+  return false;
+}
+
+// The search NearestInBoxes runs, and the cells of the boxes it waits for (else 0).
+RouteField boxSearch;
+unsigned char inBox[kRoutePaddedCells];
 
 }  // namespace
 
-void ComputeRouteDistances(const RouteGrid& grid, const RouteCell* starts, int startCount, RouteDistances& out) {
-  SearchFrom(grid, starts, startCount, [](int, int) { return false; });
-  for (int x = 0; x < kRouteGridCells; ++x) {
-    const int* column = search.distance + PaddedIndex(x, 0);
-    std::copy(column, column + kRouteGridCells, out.cells[x]);
+void StartRouteField(const RouteGrid& grid, const RouteCell* starts, int startCount, RouteField& field) {
+  StartField(grid, starts, startCount, field, [](int, int) { return false; });
+}
+
+int RouteFieldDistance(RouteField& field, int x, int y) {
+  if (!CellInGrid(x, y)) return kUnreachable;
+  const int at = PaddedIndex(x, y);
+  // A blocked cell is never reached unless it is a start, and the starts are reached at once.
+  if (field.open[at] == 0) return field.distance[at];
+  while (field.distance[at] == kUnreachable && field.head < field.queued) {
+    ExpandNext(field, [](int, int) { return false; });
   }
+  return field.distance[at];
 }
 
 void NearestInBoxes(const RouteGrid& grid, RouteCell start, const RouteBox* boxes, int boxCount, int* nearest) {
@@ -165,15 +168,15 @@ void NearestInBoxes(const RouteGrid& grid, RouteCell start, const RouteBox* boxe
     if (span.lowX > span.highX || span.lowY > span.highY) continue;
     waiting += 1;
     for (int x = span.lowX; x <= span.highX; ++x) {
-      for (int y = span.lowY; y <= span.highY; ++y) search.inBox[x * kPaddedSide + y] = 1;
+      for (int y = span.lowY; y <= span.highY; ++y) inBox[x * kRoutePaddedSide + y] = 1;
     }
   }
   if (waiting > 0) {
     // A box's first cell reached is its nearest: cells come in the order of their distances.
-    SearchFrom(grid, &start, 1, [&](int cell, int distance) {
-      if (search.inBox[cell] == 0) return false;
-      const int x = cell / kPaddedSide;
-      const int y = cell % kPaddedSide;
+    const auto reached = [&](int cell, int distance) {
+      if (inBox[cell] == 0) return false;
+      const int x = cell / kRoutePaddedSide;
+      const int y = cell % kRoutePaddedSide;
       for (int index = 0; index < boxCount; ++index) {
         const Span& span = spans[index];
         if (nearest[index] != kUnreachable || x < span.lowX || x > span.highX || y < span.lowY || y > span.highY) continue;
@@ -181,12 +184,16 @@ void NearestInBoxes(const RouteGrid& grid, RouteCell start, const RouteBox* boxe
         waiting -= 1;
       }
       return waiting == 0;
-    });
+    };
+    if (!StartField(grid, &start, 1, boxSearch, reached)) {
+      while (boxSearch.head < boxSearch.queued && !ExpandNext(boxSearch, reached)) {
+      }
+    }
   }
   for (int index = 0; index < boxCount; ++index) {
     const Span& span = spans[index];
     for (int x = span.lowX; x <= span.highX; ++x) {
-      for (int y = span.lowY; y <= span.highY; ++y) search.inBox[x * kPaddedSide + y] = 0;
+      for (int y = span.lowY; y <= span.highY; ++y) inBox[x * kRoutePaddedSide + y] = 0;
     }
   }
 }

@@ -13,11 +13,6 @@ struct RouteGrid {
   int objectAt[kRouteGridCells][kRouteGridCells];               // enemy slot of a solid object, or -1
 };
 
-// Walking distance in cells from a set of start cells, eight ways (no cutting of corners).
-struct RouteDistances {
-  int cells[kRouteGridCells][kRouteGridCells];
-};
-
 struct RouteCell {
   int x = 0;
   int y = 0;
@@ -31,8 +26,27 @@ RouteCell CellOf(double worldX, double worldY);
 double CellCentre(int cell);
 bool CellWalkable(const RouteGrid& grid, int x, int y);
 
-// Breadth-first distances from the given cells over walkable cells.
-void ComputeRouteDistances(const RouteGrid& grid, const RouteCell* starts, int startCount, RouteDistances& out);
+// Walking distance in cells from a set of start cells, eight ways (no cutting of corners): a
+// breadth-first search over a copy of the grid with a blocked border (cells numbered x-major, so
+// that a neighbour is an index step away), taken only as far as the cells asked for so far. It
+// keeps its own copy, so a later change of the grid does not touch it.
+constexpr int kRoutePaddedSide = kRouteGridCells + 2;
+constexpr int kRoutePaddedCells = kRoutePaddedSide * kRoutePaddedSide;
+
+struct RouteField {
+  unsigned char open[kRoutePaddedCells];
+  int distance[kRoutePaddedCells];  // kUnreachable until reached
+  int queue[kRoutePaddedCells];     // cells in the order reached
+  int head = 0;                     // the next to reach its neighbours from
+  int queued = 0;
+};
+
+void StartRouteField(const RouteGrid& grid, const RouteCell* starts, int startCount, RouteField& field);
+
+// The walking distance of a cell from the nearest start; kUnreachable if none reaches it or it
+// lies off the grid. The search goes on just until the cell is settled: distances of a
+// breadth-first search do not depend on how far it has gone.
+int RouteFieldDistance(RouteField& field, int x, int y);
 
 // A block of cells, both corners included.
 struct RouteBox {
@@ -41,7 +55,7 @@ struct RouteBox {
 };
 
 // For each box, the fewest steps from the start to any of its cells (kUnreachable if none is
-// reached): the least of those cells' distances in ComputeRouteDistances. The search stops once
+// reached): the least of those cells' distances in a RouteField started there. The search stops once
 // every box has been reached, so a nearby box does not cost a walk over the whole grid.
 void NearestInBoxes(const RouteGrid& grid, RouteCell start, const RouteBox* boxes, int boxCount, int* nearest);
 

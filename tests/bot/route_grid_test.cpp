@@ -1,6 +1,6 @@
 // The bot's walking distances against a plain breadth-first search written out here: eight ways,
 // no cutting of corners, several start cells (blocked ones, repeated ones and ones off the grid
-// among them), on grids from open to crowded. The nearest cell of each of several boxes, found by
+// among them), on grids from open to crowded, each cell asked for in any order. The nearest cell of each of several boxes, found by
 // a search that stops early, against the least of the plain search's distances over the box.
 #include "bot/route_grid.h"
 
@@ -13,9 +13,13 @@
 
 namespace {
 
+struct PlainDistances {
+  int cells[kRouteGridCells][kRouteGridCells];
+};
+
 bool Walkable(const RouteGrid& grid, int x, int y) { return CellInGrid(x, y) && grid.walkBlocked[x][y] == 0; }
 
-void PlainSearch(const RouteGrid& grid, const std::vector<RouteCell>& starts, RouteDistances& out) {
+void PlainSearch(const RouteGrid& grid, const std::vector<RouteCell>& starts, PlainDistances& out) {
   for (auto& column : out.cells) for (int& cell : column) cell = kUnreachable;
   std::vector<RouteCell> frontier;
   for (const RouteCell& start : starts) {
@@ -44,8 +48,7 @@ void PlainSearch(const RouteGrid& grid, const std::vector<RouteCell>& starts, Ro
 TEST(RouteGridTest, DistancesAreThoseOfAPlainBreadthFirstSearch) {
   std::mt19937 random(2024);  // the test's own numbers, fixed
   auto grid = std::make_unique<RouteGrid>();
-  auto expected = std::make_unique<RouteDistances>();
-  auto found = std::make_unique<RouteDistances>();
+  auto expected = std::make_unique<PlainDistances>();
   std::uniform_int_distribution<int> cell(-2, kRouteGridCells + 1);
   for (const int blockedPercent : {0, 10, 35, 55}) {
     SCOPED_TRACE(blockedPercent);
@@ -59,22 +62,46 @@ TEST(RouteGridTest, DistancesAreThoseOfAPlainBreadthFirstSearch) {
     starts.push_back(RouteCell{0, 5});                 // blocked
     starts.push_back(RouteCell{kRouteGridCells - 1, kRouteGridCells - 1});  // a corner
     PlainSearch(*grid, starts, *expected);
-    ComputeRouteDistances(*grid, starts.data(), static_cast<int>(starts.size()), *found);
+    auto field = std::make_unique<RouteField>();
+    StartRouteField(*grid, starts.data(), static_cast<int>(starts.size()), *field);
+    // The grid changes after the start: the field goes on with the grid it was started on.
+    const auto original = std::make_unique<RouteGrid>(*grid);
+    for (int y = 0; y < kRouteGridCells; ++y) grid->walkBlocked[kRouteGridCells / 2][y] = 1;
+    // Cells asked for in no order, each settled only as far as needed, some of them twice.
+    std::vector<RouteCell> cells;
+    for (int x = -1; x <= kRouteGridCells; ++x) {
+      for (int y = -1; y <= kRouteGridCells; ++y) cells.push_back(RouteCell{x, y});
+    }
+    std::shuffle(cells.begin(), cells.end(), random);
+    cells.insert(cells.end(), cells.begin(), cells.begin() + 500);
     int reached = 0;
-    for (int x = 0; x < kRouteGridCells; ++x) {
-      for (int y = 0; y < kRouteGridCells; ++y) {
-        ASSERT_EQ(found->cells[x][y], expected->cells[x][y]) << x << "," << y;
-        if (expected->cells[x][y] < kUnreachable) reached += 1;
-      }
+    for (const RouteCell& at : cells) {
+      const int want = CellInGrid(at.x, at.y) ? expected->cells[at.x][at.y] : kUnreachable;
+      ASSERT_EQ(RouteFieldDistance(*field, at.x, at.y), want) << at.x << "," << at.y;
+      if (want < kUnreachable) reached += 1;
     }
     EXPECT_GT(reached, 1);
+    *grid = *original;
+  }
+  // Asked for a cell near the start, the field searches no farther than that cell's distance;
+  // asked for a far one later, it goes on from there.
+  {
+    for (auto& column : grid->walkBlocked) for (unsigned char& blocked : column) blocked = 0;
+    const RouteCell start{30, 30};
+    auto field = std::make_unique<RouteField>();
+    StartRouteField(*grid, &start, 1, *field);
+    EXPECT_EQ(RouteFieldDistance(*field, 33, 31), 3);
+    EXPECT_LT(field->queued, 9 * 9);  // cells within 4 steps of the start at most
+    EXPECT_EQ(RouteFieldDistance(*field, 30, 30), 0);
+    EXPECT_EQ(RouteFieldDistance(*field, 239, 0), 209);
   }
   // No start at all: nothing is reachable.
-  ComputeRouteDistances(*grid, nullptr, 0, *found);
-  EXPECT_EQ(found->cells[120][120], kUnreachable);
+  auto field = std::make_unique<RouteField>();
+  StartRouteField(*grid, nullptr, 0, *field);
+  EXPECT_EQ(RouteFieldDistance(*field, 120, 120), kUnreachable);
 }
 
-int LeastOverBox(const RouteDistances& distances, const RouteBox& box) {
+int LeastOverBox(const PlainDistances& distances, const RouteBox& box) {
   int least = kUnreachable;
   for (int x = std::max(box.low.x, 0); x <= std::min(box.high.x, kRouteGridCells - 1); ++x) {
     for (int y = std::max(box.low.y, 0); y <= std::min(box.high.y, kRouteGridCells - 1); ++y) {
@@ -87,7 +114,7 @@ int LeastOverBox(const RouteDistances& distances, const RouteBox& box) {
 TEST(RouteGridTest, NearestCellOfEachBoxIsTheLeastDistanceOverIt) {
   std::mt19937 random(77);  // the test's own numbers, fixed
   auto grid = std::make_unique<RouteGrid>();
-  auto expected = std::make_unique<RouteDistances>();
+  auto expected = std::make_unique<PlainDistances>();
   std::uniform_int_distribution<int> percent(0, 99);
   std::uniform_int_distribution<int> cell(0, kRouteGridCells - 1);
   std::uniform_int_distribution<int> side(0, 7);
