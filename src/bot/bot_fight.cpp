@@ -6,6 +6,7 @@
 //   4. turns to troopers that come close, and weighs every step against the bullets on screen.
 #include "bot/bot_fight.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <initializer_list>
@@ -26,6 +27,8 @@ constexpr double kPi = 3.14159265358979;
 constexpr int kReplanFrames = 20;
 constexpr double kAttackRange = 230.0;
 constexpr double kTrooperAimRange = 190.0;
+constexpr double kCrowdRange = 160.0;
+static_assert(kCrowdRange <= kTrooperAimRange, "the crowd is counted among the troopers the aim looks at");
 constexpr int kHiveDetourCells = 14;
 constexpr int kSpawnerDetourCells = 4;
 constexpr int kLowHitPoints = 30;
@@ -49,10 +52,20 @@ struct Vector {
 
 double Length(Vector vector) { return std::hypot(vector.x, vector.y); }
 
+// What the bot sees this frame, gathered once: nothing it looks at moves while it decides.
+struct FrameView {
+  double cameraX = 0.0;  // the camera as the screen shows it, whole pixels
+  double cameraY = 0.0;
+  const int* enemyActive = nullptr;
+  int standingStructures = 0;
+  int nearTroopers[kEnemyCapacity];  // troopers on screen that may be within kTrooperAimRange
+  int nearTrooperCount = 0;
+};
+
+FrameView view;
+
 bool OnScreen(double x, double y) {
-  const double cameraX = std::trunc(run.cameraX);
-  const double cameraY = std::trunc(run.cameraY);
-  return std::fabs(x - cameraX) <= 336.0 && std::fabs(y - cameraY) <= 256.0;
+  return std::fabs(x - view.cameraX) <= 336.0 && std::fabs(y - view.cameraY) <= 256.0;
 }
 
 bool IsStructure(int slot) {
@@ -61,15 +74,7 @@ bool IsStructure(int slot) {
          type == EnemyType::Gate || type == EnemyType::Core;
 }
 
-bool Alive(int slot) { return slot >= 0 && slot < kEnemyCapacity && EnemyActive()[slot] == 1; }
-
-int StandingStructures() {
-  int count = 0;
-  for (int slot = 0; slot <= poolCounters[PoolKind::Enemy].highestUsed; ++slot) {
-    if (Alive(slot) && IsStructure(slot)) count += 1;
-  }
-  return count;
-}
+bool Alive(int slot) { return slot >= 0 && slot < kEnemyCapacity && view.enemyActive[slot] == 1; }
 
 double WalkSpeed() { return heroineTable[ActiveHeroine()].walkSpeed; }
 
@@ -92,6 +97,27 @@ bool SurelyAsFarAs(int slot, double distance) {
          std::fabs(enemies.y[slot] - player.y) * kRoundingHair >= distance;
 }
 
+// One pass over the enemies for the frame: the structures standing, and the troopers that the
+// aim and the crowd count may look at. A trooper surely beyond the aim's range on one axis is
+// beyond every smaller range too, so leaving it out changes neither.
+void LookAtEnemies() {
+  view.cameraX = std::trunc(run.cameraX);
+  view.cameraY = std::trunc(run.cameraY);
+  view.enemyActive = EnemyActive();
+  view.standingStructures = 0;
+  view.nearTrooperCount = 0;
+  const int end = std::min(poolCounters[PoolKind::Enemy].highestUsed + 1, kEnemyCapacity);
+  for (int slot = 0; slot < end; ++slot) {
+    if (view.enemyActive[slot] != 1) continue;
+    if (IsStructure(slot)) {
+      view.standingStructures += 1;
+    } else if (enemies.type[slot] == EnemyType::Trooper && !SurelyAsFarAs(slot, kTrooperAimRange) &&
+               OnScreen(enemies.x[slot], enemies.y[slot])) {
+      view.nearTroopers[view.nearTrooperCount++] = slot;
+    }
+  }
+}
+
 struct TargetChoice {
   int slot = -1;
   const char* goal = "explore";
@@ -104,9 +130,8 @@ TargetChoice ChooseTarget() {
   static RouteBox boxes[kEnemyCapacity];
   static int approachCells[kEnemyCapacity];
   int candidateCount = 0;
-  const int* active = EnemyActive();
   for (int slot = 0; slot <= poolCounters[PoolKind::Enemy].highestUsed && slot < kEnemyCapacity; ++slot) {
-    if (active[slot] != 1) continue;
+    if (view.enemyActive[slot] != 1) continue;
     const int type = enemies.type[slot];
     if (type == EnemyType::Gate || type == EnemyType::Trooper) continue;
     if (type == EnemyType::Spawner && enemies.down[slot] == 1) continue;
@@ -243,7 +268,7 @@ void ComputeRouteToTarget(int slot) {
 }
 
 void RefreshPlan() {
-  const int structures = StandingStructures();
+  const int structures = view.standingStructures;
   const bool groundChanged = structures != bot.gridStructureCount || run.stage != bot.gridStage ||
                              run.stageClock < bot.lastStageClock;
   bot.lastStageClock = run.stageClock;
@@ -293,14 +318,12 @@ Vector RouteStep() {
 
 // --- Aim --------------------------------------------------------------------------------------
 
-int NearestThreat(double range) {
+int NearestThreat() {
   int nearest = -1;
-  double nearestDistance = range;
-  for (int slot = 0; slot <= poolCounters[PoolKind::Enemy].highestUsed; ++slot) {
-    if (!Alive(slot) || enemies.type[slot] != EnemyType::Trooper || SurelyAsFarAs(slot, nearestDistance) ||
-        !OnScreen(enemies.x[slot], enemies.y[slot])) {
-      continue;
-    }
+  double nearestDistance = kTrooperAimRange;
+  for (int index = 0; index < view.nearTrooperCount; ++index) {
+    const int slot = view.nearTroopers[index];
+    if (SurelyAsFarAs(slot, nearestDistance)) continue;
     const double distance = StraightDistance(slot);
     if (distance >= nearestDistance) continue;
     if (!LineOfFireClear(botGround.grid, player.x, player.y, enemies.x[slot], enemies.y[slot], -1)) continue;
@@ -312,11 +335,9 @@ int NearestThreat(double range) {
 
 int TroopersWithin(double range) {
   int count = 0;
-  for (int slot = 0; slot <= poolCounters[PoolKind::Enemy].highestUsed; ++slot) {
-    if (Alive(slot) && enemies.type[slot] == EnemyType::Trooper && !SurelyAsFarAs(slot, range) &&
-        OnScreen(enemies.x[slot], enemies.y[slot]) && StraightDistance(slot) < range) {
-      count += 1;
-    }
+  for (int index = 0; index < view.nearTrooperCount; ++index) {
+    const int slot = view.nearTroopers[index];
+    if (!SurelyAsFarAs(slot, range) && StraightDistance(slot) < range) count += 1;
   }
   return count;
 }
@@ -551,6 +572,7 @@ void DecideStagePlay(BotKeys& keys) {
     bot.lastMoveX = bot.lastMoveY = 0;
     return;
   }
+  LookAtEnemies();
   RefreshPlan();
   const double speed = WalkSpeed();
   bot.framesSincePause += 1;
@@ -619,7 +641,7 @@ void DecideStagePlay(BotKeys& keys) {
   }
 
   // On the way, troopers in front are shot; at a structure, only the structure.
-  const int threat = attacking ? -1 : NearestThreat(kTrooperAimRange);
+  const int threat = attacking ? -1 : NearestThreat();
   if (threat >= 0) {
     const Aim trooperAim = AimAt(enemies.x[threat], enemies.y[threat]);
     // Closer than where the shots start, a trooper cannot be hit.
@@ -694,7 +716,7 @@ void DecideStagePlay(BotKeys& keys) {
 
   // Fire all the time; the special into a crowd or at a structure in the sights.
   HoldKey(keys, KeyCode::Z);
-  const bool crowd = TroopersWithin(160.0) >= 5;
+  const bool crowd = TroopersWithin(kCrowdRange) >= 5;
   const bool structureInSights = attacking && enemies.type[target] != EnemyType::Spawner && aim.has &&
                                  player.facing == aim.facing && std::fabs(aim.lateral) < 24.0;
   // The gauge is spent in one burst once it is well filled, not dribbled away as it refills.
