@@ -371,58 +371,6 @@ Move PossibleMove(Move move, double speed) {
   return result;
 }
 
-// The bullets close enough to matter this frame, with their steps, in slot order. Found once per
-// frame: the bullets, the heroine and her speed stand still while the bot weighs its steps.
-struct SeenBullet {
-  double x = 0.0;
-  double y = 0.0;
-  double stepX = 0.0;
-  double stepY = 0.0;
-};
-
-SeenBullet seenBullets[kEnemyBulletCapacity];
-int seenBulletCount = 0;
-double seenSpeed = 0.0;
-bool dangerKnown[9] = {};  // by move: (x + 1) * 3 + (y + 1)
-double dangerOfMove[9] = {};
-
-// Whether the bullet keeps a clear margin from her on at least one axis in every frame looked
-// ahead, whichever of the nine steps she takes: then it adds no danger to any of them. The margin
-// is a pixel wider than the closest gap that counts, far beyond any rounding of the sums.
-bool StaysClear(double bulletX, double bulletY, double stepX, double stepY, double speed) {
-  const double startX = player.x + bot.lastMoveX * speed;
-  const double startY = player.y + bot.lastMoveY * speed;
-  for (int frame = 1; frame <= kDodgeLookAhead; ++frame) {
-    const double reach = speed * (frame - 1);  // how far her choice can take her by then
-    const double apartX = std::fabs(bulletX + stepX * frame - startX) - reach;
-    const double apartY = std::fabs(bulletY + stepY * frame - startY) - reach;
-    if (!(apartX >= kBulletMargin) && !(apartY >= kBulletMargin)) return false;
-  }
-  return true;
-}
-
-void LookAtBullets(double speed) {
-  seenBulletCount = 0;
-  seenSpeed = speed;
-  for (bool& known : dangerKnown) known = false;
-  const int* active = EnemyBulletActive();
-  for (int slot = 0; slot <= poolCounters[PoolKind::EnemyBullet].highestUsed; ++slot) {
-    if (active[slot] != 1) continue;
-    const double bulletX = enemyBullets.x[slot];
-    const double bulletY = enemyBullets.y[slot];
-    // The cheap tests first.
-    if (std::fabs(bulletX - player.x) > kDodgeSeeRange || std::fabs(bulletY - player.y) > kDodgeSeeRange ||
-        !OnScreen(bulletX, bulletY)) {
-      continue;
-    }
-    const double angle = enemyBullets.moveAngle[slot] * kPi / 180.0;
-    const double stepX = std::cos(angle) * enemyBullets.speed[slot];
-    const double stepY = std::sin(angle) * enemyBullets.speed[slot];
-    if (StaysClear(bulletX, bulletY, stepX, stepY, speed)) continue;
-    seenBullets[seenBulletCount++] = SeenBullet{bulletX, bulletY, stepX, stepY};
-  }
-}
-
 // std::fmax and std::fmin without the library call; the same answers, NaN included.
 double Larger(double a, double b) {
   if (std::isnan(a)) return b;
@@ -436,42 +384,132 @@ double Smaller(double a, double b) {
   return a < b ? a : b;
 }
 
-// Narrows [first, last] to the frames in which a bullet `offset + drift * frame` away from her on
-// one axis may come within the largest gap that counts. A pixel is added to that gap, far more
-// than any rounding of the sums; an empty span leaves last below first.
-void NarrowToCloseFrames(double offset, double drift, int& first, int& last) {
+// Frames 1 to kDodgeLookAhead in which a bullet may come close on one axis; empty when last is
+// below first.
+struct FrameSpan {
+  int first = 1;
+  int last = kDodgeLookAhead;
+};
+
+// The frames in which a bullet `offset + drift * frame` away from her on one axis may come
+// within the largest gap that counts. A pixel is added to that gap, far more than any rounding of
+// the sums, and the ends are rounded outward.
+FrameSpan CloseFrames(double offset, double drift) {
+  FrameSpan span;
   if (std::fabs(drift) < 1e-9) {
-    if (!(std::fabs(offset) < kBulletMargin)) last = first - 1;
-    return;
+    if (!(std::fabs(offset) < kBulletMargin)) span.last = span.first - 1;
+    return span;
   }
   double from = (-kBulletMargin - offset) / drift;
   double to = (kBulletMargin - offset) / drift;
   if (from > to) std::swap(from, to);
-  if (!(from <= to)) return;  // not a number: keep every frame
-  if (from > last || to < first) {
-    last = first - 1;
-    return;
+  if (!(from <= to)) return span;  // not a number: keep every frame
+  if (from > span.last || to < span.first) {
+    span.last = span.first - 1;
+    return span;
   }
-  if (from > first) first = static_cast<int>(std::floor(from));
-  if (to < last) last = static_cast<int>(std::ceil(to));
+  if (from > span.first) span.first = static_cast<int>(std::floor(from));
+  if (to < span.last) span.last = static_cast<int>(std::ceil(to));
+  return span;
+}
+
+// A bullet close enough to matter this frame, with its step and, for each of her three ways to
+// step on each axis, the frames in which it may come close on that axis. Only frames close on
+// both axes can change the danger of a move: in any other the gap is at least the widest that
+// counts.
+struct SeenBullet {
+  double x = 0.0;
+  double y = 0.0;
+  double stepX = 0.0;
+  double stepY = 0.0;
+  FrameSpan closeX[3];  // by her step on the axis, + 1
+  FrameSpan closeY[3];
+};
+
+// Found once per frame, in slot order: the bullets, the heroine and her speed stand still while
+// the bot weighs its steps.
+SeenBullet seenBullets[kEnemyBulletCapacity];
+int seenBulletCount = 0;
+double seenSpeed = 0.0;
+bool dangerKnown[9] = {};  // by move: (x + 1) * 3 + (y + 1)
+double dangerOfMove[9] = {};
+
+bool Overlap(const FrameSpan& a, const FrameSpan& b) {
+  return std::max(a.first, b.first) <= std::min(a.last, b.last);
+}
+
+// A whole-degree heading's cosine and sine, each worked out once by the very expression a
+// bullet's step always used.
+struct Heading {
+  double cosine = 0.0;
+  double sine = 0.0;
+};
+
+constexpr int kKnownHeadings = 1440;  // whole degrees from -kKnownHeadings to kKnownHeadings
+
+Heading HeadingOf(int degrees) {
+  static Heading known[2 * kKnownHeadings + 1];
+  static bool isKnown[2 * kKnownHeadings + 1] = {};
+  const auto compute = [](int moveAngle) {
+    const double angle = moveAngle * kPi / 180.0;
+    return Heading{std::cos(angle), std::sin(angle)};
+  };
+  if (degrees < -kKnownHeadings || degrees > kKnownHeadings) return compute(degrees);
+  const int index = degrees + kKnownHeadings;
+  if (!isKnown[index]) {
+    known[index] = compute(degrees);
+    isKnown[index] = true;
+  }
+  return known[index];
+}
+
+void LookAtBullets(double speed) {
+  seenBulletCount = 0;
+  seenSpeed = speed;
+  for (bool& known : dangerKnown) known = false;
+  const double startX = player.x + bot.lastMoveX * speed;
+  const double startY = player.y + bot.lastMoveY * speed;
+  const int* active = EnemyBulletActive();
+  for (int slot = 0; slot <= poolCounters[PoolKind::EnemyBullet].highestUsed; ++slot) {
+    if (active[slot] != 1) continue;
+    const double bulletX = enemyBullets.x[slot];
+    const double bulletY = enemyBullets.y[slot];
+    // The cheap tests first.
+    if (std::fabs(bulletX - player.x) > kDodgeSeeRange || std::fabs(bulletY - player.y) > kDodgeSeeRange ||
+        !OnScreen(bulletX, bulletY)) {
+      continue;
+    }
+    const Heading heading = HeadingOf(enemyBullets.moveAngle[slot]);
+    SeenBullet& bullet = seenBullets[seenBulletCount];
+    bullet.x = bulletX;
+    bullet.y = bulletY;
+    bullet.stepX = heading.cosine * enemyBullets.speed[slot];
+    bullet.stepY = heading.sine * enemyBullets.speed[slot];
+    // Her own step of the last frame lands first; this frame's choice from the next one on.
+    for (int move = -1; move <= 1; ++move) {
+      bullet.closeX[move + 1] = CloseFrames(bullet.x - startX + move * speed, bullet.stepX - move * speed);
+      bullet.closeY[move + 1] = CloseFrames(bullet.y - startY + move * speed, bullet.stepY - move * speed);
+    }
+    // Close on both axes in the same frame for none of her nine steps: it adds no danger.
+    bool mayMatter = false;
+    for (const FrameSpan& closeX : bullet.closeX) {
+      for (const FrameSpan& closeY : bullet.closeY) mayMatter = mayMatter || Overlap(closeX, closeY);
+    }
+    if (mayMatter) seenBulletCount += 1;
+  }
 }
 
 double DangerOfMove(Move move) {
   const double speed = seenSpeed;
   double danger = 0.0;
-  const double startX = player.x + bot.lastMoveX * speed;
-  const double startY = player.y + bot.lastMoveY * speed;
   for (int index = 0; index < seenBulletCount; ++index) {
     const SeenBullet& bullet = seenBullets[index];
-    // Frames where the bullet stays far on either axis change neither the hit nor the closest
-    // gap that counts, so only the others are looked at.
-    int first = 1;
-    int last = kDodgeLookAhead;
-    NarrowToCloseFrames(bullet.x - startX + move.x * speed, bullet.stepX - move.x * speed, first, last);
-    NarrowToCloseFrames(bullet.y - startY + move.y * speed, bullet.stepY - move.y * speed, first, last);
+    const FrameSpan& closeX = bullet.closeX[move.x + 1];
+    const FrameSpan& closeY = bullet.closeY[move.y + 1];
+    const int first = std::max(closeX.first, closeY.first);
+    const int last = std::min(closeX.last, closeY.last);
     double closest = 1e9;
     for (int frame = first; frame <= last; ++frame) {
-      // Her own step of the last frame lands first; this frame's choice from the next one on.
       const double heroineX = player.x + bot.lastMoveX * speed + move.x * speed * (frame - 1);
       const double heroineY = player.y + bot.lastMoveY * speed + move.y * speed * (frame - 1);
       const double gap = Larger(std::fabs(bullet.x + bullet.stepX * frame - heroineX),
