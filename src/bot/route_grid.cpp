@@ -97,9 +97,9 @@ bool ExpandNext(RouteField& field, Reached reached) {
   const int next = field.distance[cell] + 1;
   for (const Step& step : kSteps) {
     const int neighbour = cell + step.offset;
-    if (field.open[neighbour] == 0 || field.distance[neighbour] <= next) continue;
+    if (field.blocked[neighbour] != 0 || field.distance[neighbour] <= next) continue;
     // A diagonal step needs both cells beside it free, or the body catches on the corner.
-    if (step.sideX != 0 && (field.open[cell + step.sideX] == 0 || field.open[cell + step.sideY] == 0)) continue;
+    if (step.sideX != 0 && (field.blocked[cell + step.sideX] != 0 || field.blocked[cell + step.sideY] != 0)) continue;
     field.distance[neighbour] = next;
     field.queue[field.queued++] = neighbour;
     if (reached(neighbour, next)) return true;
@@ -111,11 +111,22 @@ bool ExpandNext(RouteField& field, Reached reached) {
 // true when `reached` asked to stop.
 template <typename Reached>
 bool StartField(const RouteGrid& grid, const RouteCell* starts, int startCount, RouteField& field, Reached reached) {
-  std::fill(std::begin(field.open), std::end(field.open), static_cast<unsigned char>(0));
-  std::fill(std::begin(field.distance), std::end(field.distance), kUnreachable);
+  // The grid's columns with a blocked cell at either end, between two blocked columns.
+  std::fill(field.blocked, field.blocked + kRoutePaddedSide, static_cast<unsigned char>(1));
   for (int x = 0; x < kRouteGridCells; ++x) {
-    unsigned char* column = field.open + PaddedIndex(x, 0);
-    for (int y = 0; y < kRouteGridCells; ++y) column[y] = grid.walkBlocked[x][y] == 0 ? 1 : 0;
+    unsigned char* column = field.blocked + PaddedIndex(x, -1);
+    column[0] = 1;
+    std::copy(grid.walkBlocked[x], grid.walkBlocked[x] + kRouteGridCells, column + 1);
+    column[kRouteGridCells + 1] = 1;
+  }
+  std::fill(field.blocked + kRoutePaddedCells - kRoutePaddedSide, field.blocked + kRoutePaddedCells,
+            static_cast<unsigned char>(1));
+  // Only the cells reached last time hold a distance.
+  if (field.prepared) {
+    for (int index = 0; index < field.queued; ++index) field.distance[field.queue[index]] = kUnreachable;
+  } else {
+    std::fill(std::begin(field.distance), std::end(field.distance), kUnreachable);
+    field.prepared = true;
   }
   field.head = 0;
   field.queued = 0;
@@ -145,7 +156,7 @@ int RouteFieldDistance(RouteField& field, int x, int y) {
   if (!CellInGrid(x, y)) return kUnreachable;
   const int at = PaddedIndex(x, y);
   // A blocked cell is never reached unless it is a start, and the starts are reached at once.
-  if (field.open[at] == 0) return field.distance[at];
+  if (field.blocked[at] != 0) return field.distance[at];
   while (field.distance[at] == kUnreachable && field.head < field.queued) {
     ExpandNext(field, [](int, int) { return false; });
   }

@@ -34,11 +34,12 @@ constexpr int kRoutePaddedSide = kRouteGridCells + 2;
 constexpr int kRoutePaddedCells = kRoutePaddedSide * kRoutePaddedSide;
 
 struct RouteField {
-  unsigned char open[kRoutePaddedCells];
+  unsigned char blocked[kRoutePaddedCells];
   int distance[kRoutePaddedCells];  // kUnreachable until reached
-  int queue[kRoutePaddedCells];     // cells in the order reached
+  int queue[kRoutePaddedCells];     // cells in the order reached: all that hold a distance
   int head = 0;                     // the next to reach its neighbours from
   int queued = 0;
+  bool prepared = false;            // distance has been filled once
 };
 
 void StartRouteField(const RouteGrid& grid, const RouteCell* starts, int startCount, RouteField& field);

@@ -49,6 +49,7 @@ TEST(RouteGridTest, DistancesAreThoseOfAPlainBreadthFirstSearch) {
   std::mt19937 random(2024);  // the test's own numbers, fixed
   auto grid = std::make_unique<RouteGrid>();
   auto expected = std::make_unique<PlainDistances>();
+  auto field = std::make_unique<RouteField>();
   std::uniform_int_distribution<int> cell(-2, kRouteGridCells + 1);
   for (const int blockedPercent : {0, 10, 35, 55}) {
     SCOPED_TRACE(blockedPercent);
@@ -62,7 +63,7 @@ TEST(RouteGridTest, DistancesAreThoseOfAPlainBreadthFirstSearch) {
     starts.push_back(RouteCell{0, 5});                 // blocked
     starts.push_back(RouteCell{kRouteGridCells - 1, kRouteGridCells - 1});  // a corner
     PlainSearch(*grid, starts, *expected);
-    auto field = std::make_unique<RouteField>();
+    // One field for every grid: each start forgets the search before.
     StartRouteField(*grid, starts.data(), static_cast<int>(starts.size()), *field);
     // The grid changes after the start: the field goes on with the grid it was started on.
     const auto original = std::make_unique<RouteGrid>(*grid);
@@ -88,7 +89,6 @@ TEST(RouteGridTest, DistancesAreThoseOfAPlainBreadthFirstSearch) {
   {
     for (auto& column : grid->walkBlocked) for (unsigned char& blocked : column) blocked = 0;
     const RouteCell start{30, 30};
-    auto field = std::make_unique<RouteField>();
     StartRouteField(*grid, &start, 1, *field);
     EXPECT_EQ(RouteFieldDistance(*field, 33, 31), 3);
     EXPECT_LT(field->queued, 9 * 9);  // cells within 4 steps of the start at most
@@ -96,7 +96,6 @@ TEST(RouteGridTest, DistancesAreThoseOfAPlainBreadthFirstSearch) {
     EXPECT_EQ(RouteFieldDistance(*field, 239, 0), 209);
   }
   // No start at all: nothing is reachable.
-  auto field = std::make_unique<RouteField>();
   StartRouteField(*grid, nullptr, 0, *field);
   EXPECT_EQ(RouteFieldDistance(*field, 120, 120), kUnreachable);
 }
