@@ -394,7 +394,7 @@ struct FrameSpan {
 // The frames in which a bullet `offset + drift * frame` away from her on one axis may come
 // within the largest gap that counts. A pixel is added to that gap, far more than any rounding of
 // the sums, and the ends are rounded outward.
-FrameSpan CloseFrames(double offset, double drift) {
+inline FrameSpan CloseFrames(double offset, double drift) {
   FrameSpan span;
   if (std::fabs(drift) < 1e-9) {
     if (!(std::fabs(offset) < kBulletMargin)) span.last = span.first - 1;
@@ -434,8 +434,10 @@ double seenSpeed = 0.0;
 bool dangerKnown[9] = {};  // by move: (x + 1) * 3 + (y + 1)
 double dangerOfMove[9] = {};
 
-bool Overlap(const FrameSpan& a, const FrameSpan& b) {
-  return std::max(a.first, b.first) <= std::min(a.last, b.last);
+// The frames from the first of the spans to the last of them: all of theirs and perhaps more.
+FrameSpan Hull(const FrameSpan (&spans)[3]) {
+  return FrameSpan{std::min({spans[0].first, spans[1].first, spans[2].first}),
+                   std::max({spans[0].last, spans[1].last, spans[2].last})};
 }
 
 // A whole-degree heading's cosine and sine, each worked out once by the very expression a
@@ -490,12 +492,11 @@ void LookAtBullets(double speed) {
       bullet.closeX[move + 1] = CloseFrames(bullet.x - startX + move * speed, bullet.stepX - move * speed);
       bullet.closeY[move + 1] = CloseFrames(bullet.y - startY + move * speed, bullet.stepY - move * speed);
     }
-    // Close on both axes in the same frame for none of her nine steps: it adds no danger.
-    bool mayMatter = false;
-    for (const FrameSpan& closeX : bullet.closeX) {
-      for (const FrameSpan& closeY : bullet.closeY) mayMatter = mayMatter || Overlap(closeX, closeY);
-    }
-    if (mayMatter) seenBulletCount += 1;
+    // Close on both axes in the same frame for none of her steps: it adds no danger. (One kept
+    // for nothing only costs a look at its spans.)
+    const FrameSpan hullX = Hull(bullet.closeX);
+    const FrameSpan hullY = Hull(bullet.closeY);
+    if (std::max(hullX.first, hullY.first) <= std::min(hullX.last, hullY.last)) seenBulletCount += 1;
   }
 }
 
