@@ -124,11 +124,49 @@ struct TargetChoice {
 };
 
 // Generators close to the way first (they keep sending troopers), then the locks, then the core.
+// The last search for the cells beside the objects and what it found: from the same cell, on the
+// same grid, to the same boxes, the answers are the same. Forgotten whenever the grid is made.
+struct ApproachMemory {
+  bool known = false;
+  RouteCell start;
+  int boxCount = 0;
+  RouteBox boxes[kEnemyCapacity];
+  int cells[kEnemyCapacity];
+};
+
+ApproachMemory approachMemory;
+
+bool SameBoxes(const RouteBox* boxes, int count) {
+  if (count != approachMemory.boxCount) return false;
+  for (int index = 0; index < count; ++index) {
+    const RouteBox& box = boxes[index];
+    const RouteBox& known = approachMemory.boxes[index];
+    if (box.low.x != known.low.x || box.low.y != known.low.y || box.high.x != known.high.x || box.high.y != known.high.y) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The fewest steps from her cell to a cell of each box.
+const int* ApproachCells(const RouteBox* boxes, int count) {
+  const RouteCell start = CellOf(player.x, player.y);
+  if (approachMemory.known && start.x == approachMemory.start.x && start.y == approachMemory.start.y &&
+      SameBoxes(boxes, count)) {
+    return approachMemory.cells;
+  }
+  NearestInBoxes(botGround.grid, start, boxes, count, approachMemory.cells);
+  approachMemory.known = true;
+  approachMemory.start = start;
+  approachMemory.boxCount = count;
+  std::copy(boxes, boxes + count, approachMemory.boxes);
+  return approachMemory.cells;
+}
+
 TargetChoice ChooseTarget() {
   // The objects worth walking to, and the fewest steps from her to a cell beside each.
   static int candidates[kEnemyCapacity];
   static RouteBox boxes[kEnemyCapacity];
-  static int approachCells[kEnemyCapacity];
   int candidateCount = 0;
   for (int slot = 0; slot <= poolCounters[PoolKind::Enemy].highestUsed && slot < kEnemyCapacity; ++slot) {
     if (view.enemyActive[slot] != 1) continue;
@@ -139,7 +177,7 @@ TargetChoice ChooseTarget() {
     boxes[candidateCount] = ApproachBox(slot);
     candidateCount += 1;
   }
-  NearestInBoxes(botGround.grid, CellOf(player.x, player.y), boxes, candidateCount, approachCells);
+  const int* approachCells = ApproachCells(boxes, candidateCount);
 
   TargetChoice choice;
   int nearSpawner = -1, nearSpawnerCells = kUnreachable;
@@ -274,6 +312,7 @@ void RefreshPlan() {
   bot.lastStageClock = run.stageClock;
   if (groundChanged) {
     BuildRouteGrid(botGround.grid);
+    approachMemory.known = false;
     bot.gridStructureCount = structures;
     bot.gridStage = run.stage;
     bot.planAge = kReplanFrames;
