@@ -473,6 +473,17 @@ double seenSpeed = 0.0;
 bool dangerKnown[9] = {};  // by move: (x + 1) * 3 + (y + 1)
 double dangerOfMove[9] = {};
 
+// Whether a bullet `offset + drift * frame` away from her on one axis stays at least the margin
+// away in every frame looked ahead, whichever way she steps on that axis: her step takes her at
+// most `speed` closer each frame from the second on. That distance less her reach falls and then
+// rises with the frame, so it is least at the first or last frame or where the bullet passes her.
+bool AxisStaysClear(double offset, double drift, double speed) {
+  const auto apart = [&](double frame) { return std::fabs(offset + drift * frame) - speed * (frame - 1.0); };
+  if (!(apart(1.0) >= kBulletMargin) || !(apart(kDodgeLookAhead) >= kBulletMargin)) return false;
+  const double passing = -offset / drift;
+  return !(passing > 1.0 && passing < kDodgeLookAhead) || apart(passing) >= kBulletMargin;
+}
+
 // The frames from the first of the spans to the last of them: all of theirs and perhaps more.
 FrameSpan Hull(const FrameSpan (&spans)[3]) {
   return FrameSpan{std::min({spans[0].first, spans[1].first, spans[2].first}),
@@ -526,6 +537,10 @@ void LookAtBullets(double speed) {
     bullet.y = bulletY;
     bullet.stepX = heading.cosine * enemyBullets.speed[slot];
     bullet.stepY = heading.sine * enemyBullets.speed[slot];
+    // Far on one axis all the time, whatever she does: it adds no danger.
+    if (AxisStaysClear(bullet.x - startX, bullet.stepX, speed) || AxisStaysClear(bullet.y - startY, bullet.stepY, speed)) {
+      continue;
+    }
     // Her own step of the last frame lands first; this frame's choice from the next one on.
     for (int move = -1; move <= 1; ++move) {
       bullet.closeX[move + 1] = CloseFrames(bullet.x - startX + move * speed, bullet.stepX - move * speed);
