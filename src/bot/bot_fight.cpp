@@ -392,11 +392,12 @@ Move MoveOfFacing(int facing) {
 // --- Dodging ----------------------------------------------------------------------------------
 
 bool BodyFits(double x, double y) {
-  // The four corners of the 8 x 8 body, a little inside.
-  for (const double offsetX : {-3.9, 3.9}) {
-    for (const double offsetY : {-3.9, 3.9}) {
-      const RouteCell cell = CellOf(x + offsetX, y + offsetY);
-      if (botGround.grid.walkBlocked[cell.x][cell.y] != 0 && botGround.grid.objectAt[cell.x][cell.y] < 0) return false;
+  // The four corners of the 8 x 8 body, a little inside: two columns of cells and two rows.
+  const RouteCell low = CellOf(x - 3.9, y - 3.9);
+  const RouteCell high = CellOf(x + 3.9, y + 3.9);
+  for (const int cellX : {low.x, high.x}) {
+    for (const int cellY : {low.y, high.y}) {
+      if (botGround.grid.walkBlocked[cellX][cellY] != 0 && botGround.grid.objectAt[cellX][cellY] < 0) return false;
     }
   }
   return true;

@@ -30,13 +30,6 @@ constexpr double kBodyMargin = 4.0;
 
 bool CellInGrid(int x, int y) { return x >= 0 && y >= 0 && x < kRouteGridCells && y < kRouteGridCells; }
 
-RouteCell CellOf(double worldX, double worldY) {
-  RouteCell cell;
-  cell.x = std::clamp(static_cast<int>(std::floor(worldX / kRouteCellSize)), 0, kRouteGridCells - 1);
-  cell.y = std::clamp(static_cast<int>(std::floor(worldY / kRouteCellSize)), 0, kRouteGridCells - 1);
-  return cell;
-}
-
 double CellCentre(int cell) { return cell * kRouteCellSize + kRouteCellSize / 2.0; }
 
 bool CellWalkable(const RouteGrid& grid, int x, int y) { return CellInGrid(x, y) && grid.walkBlocked[x][y] == 0; }

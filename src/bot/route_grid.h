@@ -3,6 +3,9 @@
 // Solid objects (generators, locks, gates, the core) stand in the way like walls until they fall.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
 constexpr int kRouteCellSize = 32;
 constexpr int kRouteGridCells = 240;
 constexpr int kUnreachable = 1 << 30;
@@ -22,7 +25,15 @@ struct RouteCell {
 void BuildRouteGrid(RouteGrid& grid);
 
 bool CellInGrid(int x, int y);
-RouteCell CellOf(double worldX, double worldY);
+
+// The cell a point lies in; points off the grid are held to its edge.
+inline RouteCell CellOf(double worldX, double worldY) {
+  RouteCell cell;
+  cell.x = std::clamp(static_cast<int>(std::floor(worldX / kRouteCellSize)), 0, kRouteGridCells - 1);
+  cell.y = std::clamp(static_cast<int>(std::floor(worldY / kRouteCellSize)), 0, kRouteGridCells - 1);
+  return cell;
+}
+
 double CellCentre(int cell);
 bool CellWalkable(const RouteGrid& grid, int x, int y);
 
