@@ -155,7 +155,7 @@ const int* ApproachCells(const RouteBox* boxes, int count) {
       SameBoxes(boxes, count)) {
     return approachMemory.cells;
   }
-  NearestInBoxes(botGround.grid, start, boxes, count, approachMemory.cells);
+  NearestInBoxes(botGround.grid, start, boxes, count, approachMemory.cells, botGround.reachable);
   approachMemory.known = true;
   approachMemory.start = start;
   approachMemory.boxCount = count;
@@ -313,6 +313,7 @@ void RefreshPlan() {
   if (groundChanged) {
     BuildRouteGrid(botGround.grid);
     approachMemory.known = false;
+    ForgetRouteRegion(botGround.reachable);
     bot.gridStructureCount = structures;
     bot.gridStage = run.stage;
     bot.planAge = kReplanFrames;

@@ -156,7 +156,17 @@ int RouteFieldDistance(RouteField& field, int x, int y) {
   return field.distance[at];
 }
 
-void NearestInBoxes(const RouteGrid& grid, RouteCell start, const RouteBox* boxes, int boxCount, int* nearest) {
+void ForgetRouteRegion(RouteRegion& region) {
+  if (!region.known) return;
+  std::fill(std::begin(region.holds), std::end(region.holds), static_cast<unsigned char>(0));
+  region.known = false;
+}
+
+void NearestInBoxes(const RouteGrid& grid, RouteCell start, const RouteBox* boxes, int boxCount, int* nearest,
+                    RouteRegion& region) {
+  // From a start in the known region nothing outside it is reached: a box with no cell in it is
+  // not waited for.
+  const bool startInRegion = region.known && CellInGrid(start.x, start.y) && region.holds[PaddedIndex(start.x, start.y)] != 0;
   // Boxes as padded cell ranges, clipped to the grid; an empty one is never reached.
   struct Span {
     int lowX, lowY, highX, highY;
@@ -170,10 +180,14 @@ void NearestInBoxes(const RouteGrid& grid, RouteCell start, const RouteBox* boxe
     span = Span{std::max(boxes[index].low.x, 0) + 1, std::max(boxes[index].low.y, 0) + 1,
                 std::min(boxes[index].high.x, kRouteGridCells - 1) + 1, std::min(boxes[index].high.y, kRouteGridCells - 1) + 1};
     if (span.lowX > span.highX || span.lowY > span.highY) continue;
-    waiting += 1;
+    bool reachable = !startInRegion;
     for (int x = span.lowX; x <= span.highX; ++x) {
-      for (int y = span.lowY; y <= span.highY; ++y) inBox[x * kRoutePaddedSide + y] = 1;
+      for (int y = span.lowY; y <= span.highY; ++y) {
+        inBox[x * kRoutePaddedSide + y] = 1;
+        reachable = reachable || region.holds[x * kRoutePaddedSide + y] != 0;
+      }
     }
+    if (reachable) waiting += 1;
   }
   if (waiting > 0) {
     // A box's first cell reached is its nearest: cells come in the order of their distances.
@@ -189,9 +203,15 @@ void NearestInBoxes(const RouteGrid& grid, RouteCell start, const RouteBox* boxe
       }
       return waiting == 0;
     };
-    if (!StartField(grid, &start, 1, boxSearch, reached)) {
-      while (boxSearch.head < boxSearch.queued && !ExpandNext(boxSearch, reached)) {
-      }
+    bool stopped = StartField(grid, &start, 1, boxSearch, reached);
+    while (!stopped && boxSearch.head < boxSearch.queued) stopped = ExpandNext(boxSearch, reached);
+    if (!stopped && !startInRegion && boxSearch.queued > 0) {
+      // The search ran to its end: what it reached is a region. A blocked start is left out, as
+      // no other start reaches it.
+      ForgetRouteRegion(region);
+      const bool startBlocked = boxSearch.blocked[boxSearch.queue[0]] != 0;
+      for (int index = startBlocked ? 1 : 0; index < boxSearch.queued; ++index) region.holds[boxSearch.queue[index]] = 1;
+      region.known = true;
     }
   }
   for (int index = 0; index < boxCount; ++index) {

@@ -66,10 +66,22 @@ struct RouteBox {
   RouteCell high;
 };
 
+// The cells that a search from some start reached when it ran to its end, on a grid unchanged
+// since: whatever a start among them reaches is among them too. Forgotten when the grid changes.
+struct RouteRegion {
+  bool known = false;
+  unsigned char holds[kRoutePaddedCells];  // by padded cell, as in RouteField
+};
+
+void ForgetRouteRegion(RouteRegion& region);
+
 // For each box, the fewest steps from the start to any of its cells (kUnreachable if none is
 // reached): the least of those cells' distances in a RouteField started there. The search stops once
-// every box has been reached, so a nearby box does not cost a walk over the whole grid.
-void NearestInBoxes(const RouteGrid& grid, RouteCell start, const RouteBox* boxes, int boxCount, int* nearest);
+// every box has been reached, so a nearby box does not cost a walk over the whole grid; a box out
+// of the region that holds the start is not waited for. A search that runs to its end from a start
+// outside the known region makes its reach the region.
+void NearestInBoxes(const RouteGrid& grid, RouteCell start, const RouteBox* boxes, int boxCount, int* nearest,
+                    RouteRegion& region);
 
 // True when a shot from (fromX, fromY) can reach (toX, toY): no layer-1 wall, and no solid object
 // other than the one in slot `targetSlot` (-1: none is the target) on the way.

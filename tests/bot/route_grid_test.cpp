@@ -1,7 +1,8 @@
 // The bot's walking distances against a plain breadth-first search written out here: eight ways,
 // no cutting of corners, several start cells (blocked ones, repeated ones and ones off the grid
 // among them), on grids from open to crowded, each cell asked for in any order. The nearest cell of each of several boxes, found by
-// a search that stops early, against the least of the plain search's distances over the box.
+// a search that stops early, against the least of the plain search's distances over the box; the
+// region a search learns when it runs to its end, against the plain search's reach.
 #include "bot/route_grid.h"
 
 #include <gtest/gtest.h>
@@ -117,8 +118,11 @@ TEST(RouteGridTest, NearestCellOfEachBoxIsTheLeastDistanceOverIt) {
   std::uniform_int_distribution<int> percent(0, 99);
   std::uniform_int_distribution<int> cell(0, kRouteGridCells - 1);
   std::uniform_int_distribution<int> side(0, 7);
+  auto region = std::make_unique<RouteRegion>();
+  const auto inRegion = [&](int x, int y) { return region->holds[(x + 1) * kRoutePaddedSide + (y + 1)] != 0; };
   for (const int blockedPercent : {0, 20, 45, 60}) {
     SCOPED_TRACE(blockedPercent);
+    ForgetRouteRegion(*region);
     for (auto& column : grid->walkBlocked) for (unsigned char& blocked : column) blocked = percent(random) < blockedPercent ? 1 : 0;
     // A walled-in room that no start outside it reaches, with a box inside.
     for (int x = 100; x <= 110; ++x) {
@@ -130,7 +134,14 @@ TEST(RouteGridTest, NearestCellOfEachBoxIsTheLeastDistanceOverIt) {
     for (int round = 0; round < 6; ++round) {
       RouteCell start{cell(random), cell(random)};
       if (round == 0) start = RouteCell{50, 50};
-      if (round == 1) grid->walkBlocked[start.x][start.y] = 1;  // she stands where the grid says blocked
+      if (round == 1) {
+        grid->walkBlocked[start.x][start.y] = 1;  // she stands where the grid says blocked
+        ForgetRouteRegion(*region);
+      }
+      // Some starts in the region learnt before, with boxes outside it.
+      if (round >= 3 && region->known) {
+        for (int tries = 0; tries < 1000 && !inRegion(start.x, start.y); ++tries) start = RouteCell{cell(random), cell(random)};
+      }
       std::vector<RouteBox> boxes;
       for (int index = 0; index < 12; ++index) {
         const RouteCell low{cell(random), cell(random)};
@@ -145,7 +156,29 @@ TEST(RouteGridTest, NearestCellOfEachBoxIsTheLeastDistanceOverIt) {
       std::shuffle(boxes.begin(), boxes.end(), random);
       PlainSearch(*grid, {start}, *expected);
       std::vector<int> nearest(boxes.size(), -7);
-      NearestInBoxes(*grid, start, boxes.data(), static_cast<int>(boxes.size()), nearest.data());
+      const bool startWasInRegion = region->known && inRegion(start.x, start.y);
+      NearestInBoxes(*grid, start, boxes.data(), static_cast<int>(boxes.size()), nearest.data(), *region);
+      // The walled-in room keeps a box from being reached, so the first search runs to its end
+      // and its reach becomes the region: every cell it reached but a blocked start.
+      if (round == 0) {
+        ASSERT_TRUE(region->known);
+        for (int x = 0; x < kRouteGridCells; ++x) {
+          for (int y = 0; y < kRouteGridCells; ++y) {
+            const bool reached = expected->cells[x][y] < kUnreachable && grid->walkBlocked[x][y] == 0;
+            ASSERT_EQ(inRegion(x, y), reached) << x << "," << y;
+          }
+        }
+      }
+      // From inside the region, all that is reached is in it.
+      if (region->known && (startWasInRegion || round == 0)) {
+        for (int x = 0; x < kRouteGridCells; ++x) {
+          for (int y = 0; y < kRouteGridCells; ++y) {
+            if (expected->cells[x][y] < kUnreachable && grid->walkBlocked[x][y] == 0) {
+              ASSERT_TRUE(inRegion(x, y)) << x << "," << y;
+            }
+          }
+        }
+      }
       int reachedBoxes = 0;
       for (size_t index = 0; index < boxes.size(); ++index) {
         ASSERT_EQ(nearest[index], LeastOverBox(*expected, boxes[index])) << "box " << index << " round " << round;
@@ -157,13 +190,15 @@ TEST(RouteGridTest, NearestCellOfEachBoxIsTheLeastDistanceOverIt) {
   // On open ground every box is reached, the farthest last; then no boxes; then a near one alone:
   // a search leaves nothing of the one before behind.
   for (auto& column : grid->walkBlocked) for (unsigned char& blocked : column) blocked = 0;
+  ForgetRouteRegion(*region);
   const RouteBox nearAndFar[2] = {{{200, 200}, {201, 201}}, {{12, 10}, {12, 11}}};
   int nearest[2] = {-7, -7};
-  NearestInBoxes(*grid, RouteCell{10, 10}, nearAndFar, 2, nearest);
+  NearestInBoxes(*grid, RouteCell{10, 10}, nearAndFar, 2, nearest, *region);
   EXPECT_EQ(nearest[0], 190);
   EXPECT_EQ(nearest[1], 2);
-  NearestInBoxes(*grid, RouteCell{10, 10}, nullptr, 0, nullptr);
-  NearestInBoxes(*grid, RouteCell{10, 10}, &nearAndFar[1], 1, nearest);
+  EXPECT_FALSE(region->known);  // stopped at the last box: not a whole region
+  NearestInBoxes(*grid, RouteCell{10, 10}, nullptr, 0, nullptr, *region);
+  NearestInBoxes(*grid, RouteCell{10, 10}, &nearAndFar[1], 1, nearest, *region);
   EXPECT_EQ(nearest[0], 2);
 }
 
