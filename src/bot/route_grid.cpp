@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <vector>
 
 #include "app/pools.h"
@@ -225,13 +226,25 @@ void NearestInBoxes(const RouteGrid& grid, RouteCell start, const RouteBox* boxe
 bool LineOfFireClear(const RouteGrid& grid, double fromX, double fromY, double toX, double toY, int targetSlot) {
   const double length = std::hypot(toX - fromX, toY - fromY);
   const int samples = static_cast<int>(length / 8.0) + 1;
+  // The edges of the cell looked at last (none at first): a sample within them lies in that cell
+  // again, which has already let the shot through.
+  constexpr double kFar = std::numeric_limits<double>::infinity();
+  double left = kFar, right = -kFar, top = kFar, bottom = -kFar;
   for (int sample = 1; sample <= samples; ++sample) {
     const double share = static_cast<double>(sample) / samples;
-    const RouteCell cell = CellOf(fromX + (toX - fromX) * share, fromY + (toY - fromY) * share);
+    const double x = fromX + (toX - fromX) * share;
+    const double y = fromY + (toY - fromY) * share;
+    if (x >= left && x < right && y >= top && y < bottom) continue;
+    const RouteCell cell = CellOf(x, y);
     if (grid.shotBlocked[cell.x][cell.y] != 0) return false;
     const int object = grid.objectAt[cell.x][cell.y];
     if (object == targetSlot && targetSlot >= 0) return true;
     if (object >= 0 && object != targetSlot) return false;
+    // The cells on the grid's edge hold every point beyond it.
+    left = cell.x == 0 ? -kFar : cell.x * static_cast<double>(kRouteCellSize);
+    right = cell.x == kRouteGridCells - 1 ? kFar : (cell.x + 1) * static_cast<double>(kRouteCellSize);
+    top = cell.y == 0 ? -kFar : cell.y * static_cast<double>(kRouteCellSize);
+    bottom = cell.y == kRouteGridCells - 1 ? kFar : (cell.y + 1) * static_cast<double>(kRouteCellSize);
   }
   return true;
 }

@@ -2,12 +2,14 @@
 // no cutting of corners, several start cells (blocked ones, repeated ones and ones off the grid
 // among them), on grids from open to crowded, each cell asked for in any order. The nearest cell of each of several boxes, found by
 // a search that stops early, against the least of the plain search's distances over the box; the
-// region a search learns when it runs to its end, against the plain search's reach.
+// region a search learns when it runs to its end, against the plain search's reach. Lines of fire
+// against a look at every sample's cell.
 #include "bot/route_grid.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <random>
 #include <vector>
@@ -200,6 +202,70 @@ TEST(RouteGridTest, NearestCellOfEachBoxIsTheLeastDistanceOverIt) {
   NearestInBoxes(*grid, RouteCell{10, 10}, nullptr, 0, nullptr, *region);
   NearestInBoxes(*grid, RouteCell{10, 10}, &nearAndFar[1], 1, nearest, *region);
   EXPECT_EQ(nearest[0], 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A shot's line looked at sample by sample, every sample's cell in turn.
+bool PlainLineOfFireClear(const RouteGrid& grid, double fromX, double fromY, double toX, double toY, int targetSlot) {
+  const double length = std::hypot(toX - fromX, toY - fromY);
+  const int samples = static_cast<int>(length / 8.0) + 1;
+  for (int sample = 1; sample <= samples; ++sample) {
+    const double share = static_cast<double>(sample) / samples;
+    const RouteCell cell = CellOf(fromX + (toX - fromX) * share, fromY + (toY - fromY) * share);
+    if (grid.shotBlocked[cell.x][cell.y] != 0) return false;
+    const int object = grid.objectAt[cell.x][cell.y];
+    if (object == targetSlot && targetSlot >= 0) return true;
+    if (object >= 0 && object != targetSlot) return false;
+  }
+  return true;
+}
+
+TEST(RouteGridTest, LineOfFireIsThatOfEverySampleLookedAt) {
+  std::mt19937 random(31);  // the test's own numbers, fixed
+  auto grid = std::make_unique<RouteGrid>();
+  std::uniform_int_distribution<int> percent(0, 999);
+  std::uniform_real_distribution<double> near(-300.0, 300.0);
+  std::uniform_real_distribution<double> anywhere(-100.0, kRouteGridCells * kRouteCellSize + 100.0);
+  const double edge = kRouteGridCells * kRouteCellSize;
+  int clear = 0, blocked = 0, hitTarget = 0;
+  for (const int wallPermille : {0, 15, 60}) {
+    for (int x = 0; x < kRouteGridCells; ++x) {
+      for (int y = 0; y < kRouteGridCells; ++y) {
+        grid->shotBlocked[x][y] = percent(random) < wallPermille ? 1 : 0;
+        grid->objectAt[x][y] = percent(random) < wallPermille ? percent(random) % 4 : -1;
+      }
+    }
+    for (int line = 0; line < 20000; ++line) {
+      double fromX = anywhere(random), fromY = anywhere(random);
+      if (line % 5 == 0) fromX = line % 2 == 0 ? -40.0 : edge + 40.0;  // from beyond an edge
+      double toX = line % 3 == 0 ? fromX + near(random) : anywhere(random);
+      double toY = line % 7 == 0 ? fromY : fromY + near(random);  // some along a row
+      if (line % 11 == 0) {
+        // On the cells' edges: samples that fall exactly on a border.
+        fromX = std::floor(fromX / kRouteCellSize) * kRouteCellSize;
+        fromY = std::floor(fromY / kRouteCellSize) * kRouteCellSize;
+        toX = fromX + (line % 4) * 2 * kRouteCellSize;
+        toY = fromY + (line % 3) * 2 * kRouteCellSize;
+      }
+      const int target = static_cast<int>(percent(random) % 5) - 1;      // -1: none
+      const bool want = PlainLineOfFireClear(*grid, fromX, fromY, toX, toY, target);
+      ASSERT_EQ(LineOfFireClear(*grid, fromX, fromY, toX, toY, target), want)
+          << fromX << "," << fromY << " to " << toX << "," << toY << " target " << target;
+      if (!want) {
+        blocked += 1;
+      } else if (target >= 0) {
+        hitTarget += 1;
+      } else {
+        clear += 1;
+      }
+    }
+  }
+  EXPECT_GT(clear, 100);
+  EXPECT_GT(blocked, 100);
+  EXPECT_GT(hitTarget, 100);
 }
 
 }  // namespace
