@@ -209,6 +209,31 @@ TargetChoice ChooseTarget() {
   return choice;
 }
 
+// A whole-degree heading's cosine and sine (a facing, a bullet's course), each worked out once by
+// the very expression the bot always used.
+struct Heading {
+  double cosine = 0.0;
+  double sine = 0.0;
+};
+
+constexpr int kKnownHeadings = 1440;  // whole degrees from -kKnownHeadings to kKnownHeadings
+
+Heading HeadingOf(int degrees) {
+  static Heading known[2 * kKnownHeadings + 1];
+  static bool isKnown[2 * kKnownHeadings + 1] = {};
+  const auto compute = [](int moveAngle) {
+    const double angle = moveAngle * kPi / 180.0;
+    return Heading{std::cos(angle), std::sin(angle)};
+  };
+  if (degrees < -kKnownHeadings || degrees > kKnownHeadings) return compute(degrees);
+  const int index = degrees + kKnownHeadings;
+  if (!isKnown[index]) {
+    known[index] = compute(degrees);
+    isKnown[index] = true;
+  }
+  return known[index];
+}
+
 struct Aim {
   bool has = false;
   int facing = 0;
@@ -223,10 +248,10 @@ Aim AimFrom(double fromX, double fromY, double x, double y) {
   const double dx = x - fromX;
   const double dy = y - fromY;
   for (int facing = 0; facing < 360; facing += 45) {
-    const double angle = facing * kPi / 180.0;
-    const double along = dx * std::cos(angle) + dy * std::sin(angle);
+    const Heading heading = HeadingOf(facing);
+    const double along = dx * heading.cosine + dy * heading.sine;
     if (along <= 0.0) continue;
-    const double lateral = -dx * std::sin(angle) + dy * std::cos(angle);
+    const double lateral = -dx * heading.sine + dy * heading.cosine;
     if (!best.has || std::fabs(lateral) < std::fabs(best.lateral) ||
         (std::fabs(lateral) == std::fabs(best.lateral) && facing == player.facing)) {
       best.has = true;
@@ -383,10 +408,10 @@ int TroopersWithin(double range) {
 }
 
 Move MoveOfFacing(int facing) {
-  const double angle = facing * kPi / 180.0;
+  const Heading heading = HeadingOf(facing);
   Move move;
-  move.x = std::cos(angle) > 0.3 ? 1 : (std::cos(angle) < -0.3 ? -1 : 0);
-  move.y = std::sin(angle) > 0.3 ? 1 : (std::sin(angle) < -0.3 ? -1 : 0);
+  move.x = heading.cosine > 0.3 ? 1 : (heading.cosine < -0.3 ? -1 : 0);
+  move.y = heading.sine > 0.3 ? 1 : (heading.sine < -0.3 ? -1 : 0);
   return move;
 }
 
@@ -490,31 +515,6 @@ bool AxisStaysClear(double offset, double drift, double speed) {
 FrameSpan Hull(const FrameSpan (&spans)[3]) {
   return FrameSpan{std::min({spans[0].first, spans[1].first, spans[2].first}),
                    std::max({spans[0].last, spans[1].last, spans[2].last})};
-}
-
-// A whole-degree heading's cosine and sine, each worked out once by the very expression a
-// bullet's step always used.
-struct Heading {
-  double cosine = 0.0;
-  double sine = 0.0;
-};
-
-constexpr int kKnownHeadings = 1440;  // whole degrees from -kKnownHeadings to kKnownHeadings
-
-Heading HeadingOf(int degrees) {
-  static Heading known[2 * kKnownHeadings + 1];
-  static bool isKnown[2 * kKnownHeadings + 1] = {};
-  const auto compute = [](int moveAngle) {
-    const double angle = moveAngle * kPi / 180.0;
-    return Heading{std::cos(angle), std::sin(angle)};
-  };
-  if (degrees < -kKnownHeadings || degrees > kKnownHeadings) return compute(degrees);
-  const int index = degrees + kKnownHeadings;
-  if (!isKnown[index]) {
-    known[index] = compute(degrees);
-    isKnown[index] = true;
-  }
-  return known[index];
 }
 
 void LookAtBullets(double speed) {
@@ -712,9 +712,9 @@ void DecideStagePlay(BotKeys& keys) {
                                                            : "shoot spawner";
       // Line up: step sideways until the target sits on the line of fire, keep a fair distance.
       const double tolerance = std::fmin(enemies.hitHalfWidth[target], enemies.hitHalfHeight[target]) * 0.5;
-      const double angle = aim.facing * kPi / 180.0;
-      const Vector ahead{std::cos(angle), std::sin(angle)};
-      const Vector side{-std::sin(angle), std::cos(angle)};
+      const Heading heading = HeadingOf(aim.facing);
+      const Vector ahead{heading.cosine, heading.sine};
+      const Vector side{-heading.sine, heading.cosine};
       if (std::fabs(aim.lateral) > tolerance) {
         const double sign = aim.lateral > 0 ? 1.0 : -1.0;
         wish.x += side.x * sign;
