@@ -31,6 +31,7 @@ constexpr double kCrowdRange = 160.0;
 static_assert(kCrowdRange <= kTrooperAimRange, "the crowd is counted among the troopers the aim looks at");
 constexpr int kHiveDetourCells = 14;
 constexpr int kSpawnerDetourCells = 4;
+static_assert(kSpawnerDetourCells <= kHiveDetourCells, "the search settles every distance up to a hive's detour");
 constexpr int kLowHitPoints = 30;
 constexpr int kDodgeLookAhead = 24;
 constexpr double kDodgeSeeRange = 120.0;
@@ -123,7 +124,6 @@ struct TargetChoice {
   const char* goal = "explore";
 };
 
-// Generators close to the way first (they keep sending troopers), then the locks, then the core.
 // The last search for the cells beside the objects and what it found: from the same cell, on the
 // same grid, to the same boxes, the answers are the same. Forgotten whenever the grid is made.
 struct ApproachMemory {
@@ -141,7 +141,8 @@ bool SameBoxes(const RouteBox* boxes, int count) {
   for (int index = 0; index < count; ++index) {
     const RouteBox& box = boxes[index];
     const RouteBox& known = approachMemory.boxes[index];
-    if (box.low.x != known.low.x || box.low.y != known.low.y || box.high.x != known.high.x || box.high.y != known.high.y) {
+    if (box.low.x != known.low.x || box.low.y != known.low.y || box.high.x != known.high.x || box.high.y != known.high.y ||
+        box.tier != known.tier) {
       return false;
     }
   }
@@ -155,7 +156,7 @@ const int* ApproachCells(const RouteBox* boxes, int count) {
       SameBoxes(boxes, count)) {
     return approachMemory.cells;
   }
-  NearestInBoxes(botGround.grid, start, boxes, count, approachMemory.cells, botGround.reachable);
+  NearestInBoxes(botGround.grid, start, boxes, count, approachMemory.cells, botGround.reachable, kHiveDetourCells);
   approachMemory.known = true;
   approachMemory.start = start;
   approachMemory.boxCount = count;
@@ -163,6 +164,10 @@ const int* ApproachCells(const RouteBox* boxes, int count) {
   return approachMemory.cells;
 }
 
+// A hive close to the way first (they keep sending troopers), or a spawner right beside it, then
+// the core, then the locks, then any generator. Only that much is searched for: every distance up
+// to a hive's detour, and the nearest of the core, else of the locks, else of the generators;
+// farther objects of a later kind may be left unreached.
 TargetChoice ChooseTarget() {
   // The objects worth walking to, and the fewest steps from her to a cell beside each.
   static int candidates[kEnemyCapacity];
@@ -175,6 +180,7 @@ TargetChoice ChooseTarget() {
     if (type == EnemyType::Spawner && enemies.down[slot] == 1) continue;
     candidates[candidateCount] = slot;
     boxes[candidateCount] = ApproachBox(slot);
+    boxes[candidateCount].tier = type == EnemyType::Core ? 0 : (type == EnemyType::KeyTower ? 1 : 2);
     candidateCount += 1;
   }
   const int* approachCells = ApproachCells(boxes, candidateCount);

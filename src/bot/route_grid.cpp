@@ -164,7 +164,7 @@ void ForgetRouteRegion(RouteRegion& region) {
 }
 
 void NearestInBoxes(const RouteGrid& grid, RouteCell start, const RouteBox* boxes, int boxCount, int* nearest,
-                    RouteRegion& region) {
+                    RouteRegion& region, int settleThrough) {
   // From a start in the known region nothing outside it is reached: a box with no cell in it is
   // not waited for.
   const bool startInRegion = region.known && CellInGrid(start.x, start.y) && region.holds[PaddedIndex(start.x, start.y)] != 0;
@@ -175,6 +175,9 @@ void NearestInBoxes(const RouteGrid& grid, RouteCell start, const RouteBox* boxe
   static std::vector<Span> spans;
   spans.resize(static_cast<size_t>(std::max(boxCount, 0)));
   int waiting = 0;
+  int pending[kRouteTiers] = {};  // boxes of each tier waited for and not reached yet
+  int best[kRouteTiers];          // the nearest reached of each tier
+  std::fill(std::begin(best), std::end(best), kUnreachable);
   for (int index = 0; index < boxCount; ++index) {
     nearest[index] = kUnreachable;
     Span& span = spans[index];
@@ -188,8 +191,20 @@ void NearestInBoxes(const RouteGrid& grid, RouteCell start, const RouteBox* boxe
         reachable = reachable || region.holds[x * kRoutePaddedSide + y] != 0;
       }
     }
-    if (reachable) waiting += 1;
+    if (reachable) {
+      waiting += 1;
+      pending[boxes[index].tier] += 1;
+    }
   }
+  // With every distance up to `settled` known: whether the nearest box of the first tier that has
+  // any in reach is known (one reached no farther than that, or all of the tier's reached).
+  const auto decided = [&](int settled) {
+    for (int tier = 0; tier < kRouteTiers; ++tier) {
+      if (best[tier] <= settled || (best[tier] != kUnreachable && pending[tier] == 0)) return true;
+      if (pending[tier] > 0) return false;
+    }
+    return false;
+  };
   if (waiting > 0) {
     // A box's first cell reached is its nearest: cells come in the order of their distances.
     const auto reached = [&](int cell, int distance) {
@@ -201,11 +216,23 @@ void NearestInBoxes(const RouteGrid& grid, RouteCell start, const RouteBox* boxe
         if (nearest[index] != kUnreachable || x < span.lowX || x > span.highX || y < span.lowY || y > span.highY) continue;
         nearest[index] = distance;
         waiting -= 1;
+        pending[boxes[index].tier] -= 1;
+        best[boxes[index].tier] = std::min(best[boxes[index].tier], distance);
       }
       return waiting == 0;
     };
     bool stopped = StartField(grid, &start, 1, boxSearch, reached);
-    while (!stopped && boxSearch.head < boxSearch.queued) stopped = ExpandNext(boxSearch, reached);
+    int settledBefore = -1;
+    while (!stopped && boxSearch.head < boxSearch.queued) {
+      // Cells come in the order of their distances, so every cell up to the next one's is reached.
+      const int settled = boxSearch.distance[boxSearch.queue[boxSearch.head]];
+      if (settled != settledBefore) {
+        settledBefore = settled;
+        if (settled >= settleThrough && decided(settled)) break;
+      }
+      stopped = ExpandNext(boxSearch, reached);
+    }
+    stopped = stopped || boxSearch.head < boxSearch.queued;
     if (!stopped && !startInRegion && boxSearch.queued > 0) {
       // The search ran to its end: what it reached is a region. A blocked start is left out, as
       // no other start reaches it.

@@ -60,10 +60,13 @@ void StartRouteField(const RouteGrid& grid, const RouteCell* starts, int startCo
 // breadth-first search do not depend on how far it has gone.
 int RouteFieldDistance(RouteField& field, int x, int y);
 
-// A block of cells, both corners included.
+// A block of cells, both corners included, and how much it is wanted (see NearestInBoxes).
+constexpr int kRouteTiers = 3;
+
 struct RouteBox {
   RouteCell low;
   RouteCell high;
+  int tier = 0;  // 0 .. kRouteTiers - 1, the most wanted first
 };
 
 // The cells that a search from some start reached when it ran to its end, on a grid unchanged
@@ -78,10 +81,13 @@ void ForgetRouteRegion(RouteRegion& region);
 // For each box, the fewest steps from the start to any of its cells (kUnreachable if none is
 // reached): the least of those cells' distances in a RouteField started there. The search stops once
 // every box has been reached, so a nearby box does not cost a walk over the whole grid; a box out
-// of the region that holds the start is not waited for. A search that runs to its end from a start
-// outside the known region makes its reach the region.
+// of the region that holds the start is not waited for. It also stops once every distance up to
+// `settleThrough` is known and so are the nearest boxes of the first tier with any box in reach
+// (lower tiers have none): then every box up to `settleThrough` and every box of that tier at its
+// nearest distance have their distances, and the rest may be left at kUnreachable. A search that
+// runs to its end from a start outside the known region makes its reach the region.
 void NearestInBoxes(const RouteGrid& grid, RouteCell start, const RouteBox* boxes, int boxCount, int* nearest,
-                    RouteRegion& region);
+                    RouteRegion& region, int settleThrough = kUnreachable);
 
 // True when a shot from (fromX, fromY) can reach (toX, toY): no layer-1 wall, and no solid object
 // other than the one in slot `targetSlot` (-1: none is the target) on the way.

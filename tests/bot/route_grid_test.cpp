@@ -187,6 +187,32 @@ TEST(RouteGridTest, NearestCellOfEachBoxIsTheLeastDistanceOverIt) {
         if (nearest[index] < kUnreachable) reachedBoxes += 1;
       }
       EXPECT_GT(reachedBoxes, 0);
+      // Again with tiers and a distance to settle: the search may stop early, but never before
+      // every box up to that distance and the nearest of the first tier in reach are known.
+      for (const int settleThrough : {0, 3, 14, 40}) {
+        std::vector<int> exact(boxes.size());
+        int firstTier = kRouteTiers;
+        for (size_t index = 0; index < boxes.size(); ++index) {
+          boxes[index].tier = static_cast<int>((index * 7 + round) % kRouteTiers);
+          exact[index] = LeastOverBox(*expected, boxes[index]);
+          if (exact[index] < kUnreachable) firstTier = std::min(firstTier, boxes[index].tier);
+        }
+        int nearestOfFirstTier = kUnreachable;
+        for (size_t index = 0; index < boxes.size(); ++index) {
+          if (boxes[index].tier == firstTier) nearestOfFirstTier = std::min(nearestOfFirstTier, exact[index]);
+        }
+        NearestInBoxes(*grid, start, boxes.data(), static_cast<int>(boxes.size()), nearest.data(), *region, settleThrough);
+        for (size_t index = 0; index < boxes.size(); ++index) {
+          SCOPED_TRACE(testing::Message() << "box " << index << " round " << round << " settle " << settleThrough);
+          if (nearest[index] != kUnreachable) {
+            ASSERT_EQ(nearest[index], exact[index]);
+          }
+          if (exact[index] <= settleThrough || (boxes[index].tier == firstTier && exact[index] == nearestOfFirstTier)) {
+            ASSERT_EQ(nearest[index], exact[index]);
+          }
+        }
+        for (RouteBox& box : boxes) box.tier = 0;
+      }
     }
   }
   // On open ground every box is reached, the farthest last; then no boxes; then a near one alone:
@@ -202,6 +228,23 @@ TEST(RouteGridTest, NearestCellOfEachBoxIsTheLeastDistanceOverIt) {
   NearestInBoxes(*grid, RouteCell{10, 10}, nullptr, 0, nullptr, *region);
   NearestInBoxes(*grid, RouteCell{10, 10}, &nearAndFar[1], 1, nearest, *region);
   EXPECT_EQ(nearest[0], 2);
+  // The most wanted kind only in a closed room, the next far off, the last near: the search goes
+  // on to the far one.
+  for (int x = 60; x <= 64; ++x) {
+    for (int y = 60; y <= 64; ++y) grid->walkBlocked[x][y] = (x == 60 || x == 64 || y == 60 || y == 64) ? 1 : 0;
+  }
+  ForgetRouteRegion(*region);
+  const RouteBox tiered[3] = {{{61, 61}, {63, 63}, 0}, {{200, 200}, {201, 201}, 1}, {{12, 10}, {12, 11}, 2}};
+  int tieredNearest[3] = {-7, -7, -7};
+  PlainSearch(*grid, {RouteCell{10, 10}}, *expected);
+  for (int pass = 0; pass < 2; ++pass) {  // learning the region, then knowing it
+    NearestInBoxes(*grid, RouteCell{10, 10}, tiered, 3, tieredNearest, *region, 0);
+    EXPECT_EQ(tieredNearest[0], kUnreachable);
+    EXPECT_EQ(tieredNearest[1], LeastOverBox(*expected, tiered[1]));
+    EXPECT_GT(tieredNearest[1], 150);
+    EXPECT_EQ(tieredNearest[2], 2);
+  }
+  EXPECT_TRUE(region->known);
 }
 
 }  // namespace
