@@ -224,20 +224,22 @@ struct Heading {
 
 constexpr int kKnownHeadings = 1440;  // whole degrees from -kKnownHeadings to kKnownHeadings
 
-Heading HeadingOf(int degrees) {
-  static Heading known[2 * kKnownHeadings + 1];
-  static bool isKnown[2 * kKnownHeadings + 1] = {};
-  const auto compute = [](int moveAngle) {
-    const double angle = moveAngle * kPi / 180.0;
-    return Heading{std::cos(angle), std::sin(angle)};
-  };
-  if (degrees < -kKnownHeadings || degrees > kKnownHeadings) return compute(degrees);
+Heading knownHeadings[2 * kKnownHeadings + 1];
+bool headingKnown[2 * kKnownHeadings + 1] = {};
+
+Heading ComputeHeading(int degrees) {
+  const double angle = degrees * kPi / 180.0;
+  return Heading{std::cos(angle), std::sin(angle)};
+}
+
+inline Heading HeadingOf(int degrees) {
+  if (degrees < -kKnownHeadings || degrees > kKnownHeadings) return ComputeHeading(degrees);
   const int index = degrees + kKnownHeadings;
-  if (!isKnown[index]) {
-    known[index] = compute(degrees);
-    isKnown[index] = true;
+  if (!headingKnown[index]) {
+    knownHeadings[index] = ComputeHeading(degrees);
+    headingKnown[index] = true;
   }
-  return known[index];
+  return knownHeadings[index];
 }
 
 struct Aim {
@@ -510,7 +512,7 @@ double dangerOfMove[9] = {};
 // away in every frame looked ahead, whichever way she steps on that axis: her step takes her at
 // most `speed` closer each frame from the second on. That distance less her reach falls and then
 // rises with the frame, so it is least at the first or last frame or where the bullet passes her.
-bool AxisStaysClear(double offset, double drift, double speed) {
+inline bool AxisStaysClear(double offset, double drift, double speed) {
   const auto apart = [&](double frame) { return std::fabs(offset + drift * frame) - speed * (frame - 1.0); };
   if (!(apart(1.0) >= kBulletMargin) || !(apart(kDodgeLookAhead) >= kBulletMargin)) return false;
   const double passing = -offset / drift;
@@ -518,7 +520,7 @@ bool AxisStaysClear(double offset, double drift, double speed) {
 }
 
 // The frames from the first of the spans to the last of them: all of theirs and perhaps more.
-FrameSpan Hull(const FrameSpan (&spans)[3]) {
+inline FrameSpan Hull(const FrameSpan (&spans)[3]) {
   return FrameSpan{std::min({spans[0].first, spans[1].first, spans[2].first}),
                    std::max({spans[0].last, spans[1].last, spans[2].last})};
 }
