@@ -60,6 +60,7 @@ struct FrameView {
   const int* enemyActive = nullptr;
   int standingStructures = 0;
   int nearTroopers[kEnemyCapacity];  // troopers on screen that may be within kTrooperAimRange
+  double nearTrooperDistance[kEnemyCapacity];  // their straight distances, once worked out; else -1
   int nearTrooperCount = 0;
 };
 
@@ -114,6 +115,7 @@ void LookAtEnemies() {
       view.standingStructures += 1;
     } else if (enemies.type[slot] == EnemyType::Trooper && !SurelyAsFarAs(slot, kTrooperAimRange) &&
                OnScreen(enemies.x[slot], enemies.y[slot])) {
+      view.nearTrooperDistance[view.nearTrooperCount] = -1.0;
       view.nearTroopers[view.nearTrooperCount++] = slot;
     }
   }
@@ -391,13 +393,20 @@ Vector RouteStep() {
 
 // --- Aim --------------------------------------------------------------------------------------
 
+// The straight distance of a trooper of the frame's list, worked out once a frame.
+double NearTrooperDistance(int index) {
+  double& distance = view.nearTrooperDistance[index];
+  if (distance < 0.0) distance = StraightDistance(view.nearTroopers[index]);
+  return distance;
+}
+
 int NearestThreat() {
   int nearest = -1;
   double nearestDistance = kTrooperAimRange;
   for (int index = 0; index < view.nearTrooperCount; ++index) {
     const int slot = view.nearTroopers[index];
     if (SurelyAsFarAs(slot, nearestDistance)) continue;
-    const double distance = StraightDistance(slot);
+    const double distance = NearTrooperDistance(index);
     if (distance >= nearestDistance) continue;
     if (!LineOfFireClear(botGround.grid, player.x, player.y, enemies.x[slot], enemies.y[slot], -1)) continue;
     nearest = slot;
@@ -410,7 +419,7 @@ int TroopersWithin(double range) {
   int count = 0;
   for (int index = 0; index < view.nearTrooperCount; ++index) {
     const int slot = view.nearTroopers[index];
-    if (!SurelyAsFarAs(slot, range) && StraightDistance(slot) < range) count += 1;
+    if (!SurelyAsFarAs(slot, range) && NearTrooperDistance(index) < range) count += 1;
   }
   return count;
 }
@@ -437,11 +446,32 @@ bool BodyFits(double x, double y) {
   return true;
 }
 
+// Whether her body fits where a step would take her, by the step on each axis (+ 1): the walls
+// and she stand still while the bot weighs its steps, so each place is looked at once a frame.
+int bodyFitsKnown[3][3];  // 0: not looked at yet this frame, 1: fits, 2: does not
+double bodyFitsSpeed = 0.0;
+
+void ForgetBodyFits() {
+  for (auto& row : bodyFitsKnown) {
+    for (int& known : row) known = 0;
+  }
+}
+
+bool BodyFitsAfter(int stepX, int stepY, double speed) {
+  int& known = bodyFitsKnown[stepX + 1][stepY + 1];
+  if (known == 0 || speed != bodyFitsSpeed) {
+    if (speed != bodyFitsSpeed) ForgetBodyFits();
+    bodyFitsSpeed = speed;
+    known = BodyFits(player.x + stepX * speed, stepY == 0 ? player.y : player.y + stepY * speed) ? 1 : 2;
+  }
+  return known == 1;
+}
+
 // The step as the walls would let it happen: each blocked axis drops out.
 Move PossibleMove(Move move, double speed) {
   Move result = move;
-  if (result.x != 0 && !BodyFits(player.x + result.x * speed, player.y)) result.x = 0;
-  if (result.y != 0 && !BodyFits(player.x + result.x * speed, player.y + result.y * speed)) result.y = 0;
+  if (result.x != 0 && !BodyFitsAfter(result.x, 0, speed)) result.x = 0;
+  if (result.y != 0 && !BodyFitsAfter(result.x, result.y, speed)) result.y = 0;
   return result;
 }
 
@@ -676,6 +706,7 @@ void DecideStagePlay(BotKeys& keys) {
     return;
   }
   LookAtEnemies();
+  ForgetBodyFits();
   RefreshPlan();
   const double speed = WalkSpeed();
   bot.framesSincePause += 1;
