@@ -100,9 +100,13 @@ bool SurelyAsFarAs(int slot, double distance) {
 }
 
 // One pass over the enemies for the frame: the structures standing, and the troopers that the
-// aim and the crowd count may look at. A trooper surely beyond the aim's range on one axis is
-// beyond every smaller range too, so leaving it out changes neither.
+// aim and the crowd count may look at. A trooper beyond the aim's range on one axis (and a pixel
+// more, far beyond any rounding) is surely beyond every smaller range too, so leaving it out
+// changes neither; each of them still passes over those surely beyond its own range.
 void LookAtEnemies() {
+  constexpr double kReach = kTrooperAimRange + 1.0;
+  const double left = player.x - kReach, right = player.x + kReach;
+  const double top = player.y - kReach, bottom = player.y + kReach;
   view.cameraX = std::trunc(run.cameraX);
   view.cameraY = std::trunc(run.cameraY);
   view.enemyActive = EnemyActive();
@@ -113,8 +117,8 @@ void LookAtEnemies() {
     if (view.enemyActive[slot] != 1) continue;
     if (IsStructure(slot)) {
       view.standingStructures += 1;
-    } else if (enemies.type[slot] == EnemyType::Trooper && !SurelyAsFarAs(slot, kTrooperAimRange) &&
-               OnScreen(enemies.x[slot], enemies.y[slot])) {
+    } else if (enemies.type[slot] == EnemyType::Trooper && enemies.x[slot] > left && enemies.x[slot] < right &&
+               enemies.y[slot] > top && enemies.y[slot] < bottom && OnScreen(enemies.x[slot], enemies.y[slot])) {
       view.nearTrooperDistance[view.nearTrooperCount] = -1.0;
       view.nearTroopers[view.nearTrooperCount++] = slot;
     }
