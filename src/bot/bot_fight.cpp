@@ -6,6 +6,7 @@
 //   4. turns to troopers that come close, and weighs every step against the bullets on screen.
 #include "bot/bot_fight.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <initializer_list>
@@ -26,8 +27,11 @@ constexpr double kPi = 3.14159265358979;
 constexpr int kReplanFrames = 20;
 constexpr double kAttackRange = 230.0;
 constexpr double kTrooperAimRange = 190.0;
+constexpr double kCrowdRange = 160.0;
+static_assert(kCrowdRange <= kTrooperAimRange, "the crowd is counted among the troopers the aim looks at");
 constexpr int kHiveDetourCells = 14;
 constexpr int kSpawnerDetourCells = 4;
+static_assert(kSpawnerDetourCells <= kHiveDetourCells, "the search settles every distance up to a hive's detour");
 constexpr int kLowHitPoints = 30;
 constexpr int kDodgeLookAhead = 24;
 constexpr double kDodgeSeeRange = 120.0;
@@ -49,10 +53,21 @@ struct Vector {
 
 double Length(Vector vector) { return std::hypot(vector.x, vector.y); }
 
+// What the bot sees this frame, gathered once: nothing it looks at moves while it decides.
+struct FrameView {
+  double cameraX = 0.0;  // the camera as the screen shows it, whole pixels
+  double cameraY = 0.0;
+  const int* enemyActive = nullptr;
+  int standingStructures = 0;
+  int nearTroopers[kEnemyCapacity];  // troopers on screen that may be within kTrooperAimRange
+  double nearTrooperDistance[kEnemyCapacity];  // their straight distances, once worked out; else -1
+  int nearTrooperCount = 0;
+};
+
+FrameView view;
+
 bool OnScreen(double x, double y) {
-  const double cameraX = std::trunc(run.cameraX);
-  const double cameraY = std::trunc(run.cameraY);
-  return std::fabs(x - cameraX) <= 336.0 && std::fabs(y - cameraY) <= 256.0;
+  return std::fabs(x - view.cameraX) <= 336.0 && std::fabs(y - view.cameraY) <= 256.0;
 }
 
 bool IsStructure(int slot) {
@@ -61,33 +76,16 @@ bool IsStructure(int slot) {
          type == EnemyType::Gate || type == EnemyType::Core;
 }
 
-bool Alive(int slot) { return slot >= 0 && slot < kEnemyCapacity && EnemyActive()[slot] == 1; }
-
-int StandingStructures() {
-  int count = 0;
-  for (int slot = 0; slot <= poolCounters[PoolKind::Enemy].highestUsed; ++slot) {
-    if (Alive(slot) && IsStructure(slot)) count += 1;
-  }
-  return count;
-}
+bool Alive(int slot) { return slot >= 0 && slot < kEnemyCapacity && view.enemyActive[slot] == 1; }
 
 double WalkSpeed() { return heroineTable[ActiveHeroine()].walkSpeed; }
 
 // --- Route ------------------------------------------------------------------------------------
 
-// The fewest steps from the heroine to any cell beside the object.
-int ApproachCells(int slot) {
-  const RouteCell low = CellOf(enemies.x[slot] - enemies.drawHalfWidth[slot] - 40.0,
-                               enemies.y[slot] - enemies.drawHalfHeight[slot] - 40.0);
-  const RouteCell high = CellOf(enemies.x[slot] + enemies.drawHalfWidth[slot] + 40.0,
-                                enemies.y[slot] + enemies.drawHalfHeight[slot] + 40.0);
-  int best = kUnreachable;
-  for (int x = low.x; x <= high.x; ++x) {
-    for (int y = low.y; y <= high.y; ++y) {
-      if (botGround.fromHeroine.cells[x][y] < best) best = botGround.fromHeroine.cells[x][y];
-    }
-  }
-  return best;
+// The cells beside the object: she can reach it from any of them.
+RouteBox ApproachBox(int slot) {
+  return RouteBox{CellOf(enemies.x[slot] - enemies.drawHalfWidth[slot] - 40.0, enemies.y[slot] - enemies.drawHalfHeight[slot] - 40.0),
+                  CellOf(enemies.x[slot] + enemies.drawHalfWidth[slot] + 40.0, enemies.y[slot] + enemies.drawHalfHeight[slot] + 40.0)};
 }
 
 double StraightDistance(int slot) { return std::hypot(enemies.x[slot] - player.x, enemies.y[slot] - player.y); }
@@ -101,25 +99,108 @@ bool SurelyAsFarAs(int slot, double distance) {
          std::fabs(enemies.y[slot] - player.y) * kRoundingHair >= distance;
 }
 
+// One pass over the enemies for the frame: the structures standing, and the troopers that the
+// aim and the crowd count may look at. A trooper beyond the aim's range on one axis (and a pixel
+// more, far beyond any rounding) is surely beyond every smaller range too, so leaving it out
+// changes neither; each of them still passes over those surely beyond its own range.
+void LookAtEnemies() {
+  constexpr double kReach = kTrooperAimRange + 1.0;
+  const double left = player.x - kReach, right = player.x + kReach;
+  const double top = player.y - kReach, bottom = player.y + kReach;
+  view.cameraX = std::trunc(run.cameraX);
+  view.cameraY = std::trunc(run.cameraY);
+  view.enemyActive = EnemyActive();
+  view.standingStructures = 0;
+  view.nearTrooperCount = 0;
+  const int end = std::min(poolCounters[PoolKind::Enemy].highestUsed + 1, kEnemyCapacity);
+  for (int slot = 0; slot < end; ++slot) {
+    if (view.enemyActive[slot] != 1) continue;
+    if (IsStructure(slot)) {
+      view.standingStructures += 1;
+    } else if (enemies.type[slot] == EnemyType::Trooper && enemies.x[slot] > left && enemies.x[slot] < right &&
+               enemies.y[slot] > top && enemies.y[slot] < bottom && OnScreen(enemies.x[slot], enemies.y[slot])) {
+      view.nearTrooperDistance[view.nearTrooperCount] = -1.0;
+      view.nearTroopers[view.nearTrooperCount++] = slot;
+    }
+  }
+}
+
 struct TargetChoice {
   int slot = -1;
   const char* goal = "explore";
 };
 
-// Generators close to the way first (they keep sending troopers), then the locks, then the core.
+// The last search for the cells beside the objects and what it found: from the same cell, on the
+// same grid, to the same boxes, the answers are the same. Forgotten whenever the grid is made.
+struct ApproachMemory {
+  bool known = false;
+  RouteCell start;
+  int boxCount = 0;
+  RouteBox boxes[kEnemyCapacity];
+  int cells[kEnemyCapacity];
+};
+
+ApproachMemory approachMemory;
+
+bool SameBoxes(const RouteBox* boxes, int count) {
+  if (count != approachMemory.boxCount) return false;
+  for (int index = 0; index < count; ++index) {
+    const RouteBox& box = boxes[index];
+    const RouteBox& known = approachMemory.boxes[index];
+    if (box.low.x != known.low.x || box.low.y != known.low.y || box.high.x != known.high.x || box.high.y != known.high.y ||
+        box.tier != known.tier) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The fewest steps from her cell to a cell of each box.
+const int* ApproachCells(const RouteBox* boxes, int count) {
+  const RouteCell start = CellOf(player.x, player.y);
+  if (approachMemory.known && start.x == approachMemory.start.x && start.y == approachMemory.start.y &&
+      SameBoxes(boxes, count)) {
+    return approachMemory.cells;
+  }
+  NearestInBoxes(botGround.grid, start, boxes, count, approachMemory.cells, botGround.reachable, kHiveDetourCells);
+  approachMemory.known = true;
+  approachMemory.start = start;
+  approachMemory.boxCount = count;
+  std::copy(boxes, boxes + count, approachMemory.boxes);
+  return approachMemory.cells;
+}
+
+// A hive close to the way first (they keep sending troopers), or a spawner right beside it, then
+// the core, then the locks, then any generator. Only that much is searched for: every distance up
+// to a hive's detour, and the nearest of the core, else of the locks, else of the generators;
+// farther objects of a later kind may be left unreached.
 TargetChoice ChooseTarget() {
+  // The objects worth walking to, and the fewest steps from her to a cell beside each.
+  static int candidates[kEnemyCapacity];
+  static RouteBox boxes[kEnemyCapacity];
+  int candidateCount = 0;
+  for (int slot = 0; slot <= poolCounters[PoolKind::Enemy].highestUsed && slot < kEnemyCapacity; ++slot) {
+    if (view.enemyActive[slot] != 1) continue;
+    const int type = enemies.type[slot];
+    if (type == EnemyType::Gate || type == EnemyType::Trooper) continue;
+    if (type == EnemyType::Spawner && enemies.down[slot] == 1) continue;
+    candidates[candidateCount] = slot;
+    boxes[candidateCount] = ApproachBox(slot);
+    boxes[candidateCount].tier = type == EnemyType::Core ? 0 : (type == EnemyType::KeyTower ? 1 : 2);
+    candidateCount += 1;
+  }
+  const int* approachCells = ApproachCells(boxes, candidateCount);
+
   TargetChoice choice;
   int nearSpawner = -1, nearSpawnerCells = kUnreachable;
   int nearHive = -1, nearHiveCells = kUnreachable;
   int lock = -1, lockCells = kUnreachable;
   int core = -1, coreCells = kUnreachable;
   int anyGenerator = -1, anyGeneratorCells = kUnreachable;
-  for (int slot = 0; slot <= poolCounters[PoolKind::Enemy].highestUsed; ++slot) {
-    if (!Alive(slot)) continue;
+  for (int candidate = 0; candidate < candidateCount; ++candidate) {
+    const int slot = candidates[candidate];
     const int type = enemies.type[slot];
-    if (type == EnemyType::Gate || type == EnemyType::Trooper) continue;
-    if (type == EnemyType::Spawner && enemies.down[slot] == 1) continue;
-    const int cells = ApproachCells(slot);
+    const int cells = approachCells[candidate];
     if (cells >= kUnreachable) continue;
     if (type == EnemyType::Spawner && cells < nearSpawnerCells) nearSpawner = slot, nearSpawnerCells = cells;
     if (type == EnemyType::Hive && cells < nearHiveCells) nearHive = slot, nearHiveCells = cells;
@@ -140,6 +221,33 @@ TargetChoice ChooseTarget() {
   return choice;
 }
 
+// A whole-degree heading's cosine and sine (a facing, a bullet's course), each worked out once by
+// the very expression the bot always used.
+struct Heading {
+  double cosine = 0.0;
+  double sine = 0.0;
+};
+
+constexpr int kKnownHeadings = 1440;  // whole degrees from -kKnownHeadings to kKnownHeadings
+
+Heading knownHeadings[2 * kKnownHeadings + 1];
+bool headingKnown[2 * kKnownHeadings + 1] = {};
+
+Heading ComputeHeading(int degrees) {
+  const double angle = degrees * kPi / 180.0;
+  return Heading{std::cos(angle), std::sin(angle)};
+}
+
+inline Heading HeadingOf(int degrees) {
+  if (degrees < -kKnownHeadings || degrees > kKnownHeadings) return ComputeHeading(degrees);
+  const int index = degrees + kKnownHeadings;
+  if (!headingKnown[index]) {
+    knownHeadings[index] = ComputeHeading(degrees);
+    headingKnown[index] = true;
+  }
+  return knownHeadings[index];
+}
+
 struct Aim {
   bool has = false;
   int facing = 0;
@@ -154,10 +262,10 @@ Aim AimFrom(double fromX, double fromY, double x, double y) {
   const double dx = x - fromX;
   const double dy = y - fromY;
   for (int facing = 0; facing < 360; facing += 45) {
-    const double angle = facing * kPi / 180.0;
-    const double along = dx * std::cos(angle) + dy * std::sin(angle);
+    const Heading heading = HeadingOf(facing);
+    const double along = dx * heading.cosine + dy * heading.sine;
     if (along <= 0.0) continue;
-    const double lateral = -dx * std::sin(angle) + dy * std::cos(angle);
+    const double lateral = -dx * heading.sine + dy * heading.cosine;
     if (!best.has || std::fabs(lateral) < std::fabs(best.lateral) ||
         (std::fabs(lateral) == std::fabs(best.lateral) && facing == player.facing)) {
       best.has = true;
@@ -233,16 +341,18 @@ void ComputeRouteToTarget(int slot) {
       }
     }
   }
-  ComputeRouteDistances(botGround.grid, spots, spotCount, botGround.toTarget);
+  StartRouteField(botGround.grid, spots, spotCount, botGround.toTarget);
 }
 
 void RefreshPlan() {
-  const int structures = StandingStructures();
+  const int structures = view.standingStructures;
   const bool groundChanged = structures != bot.gridStructureCount || run.stage != bot.gridStage ||
                              run.stageClock < bot.lastStageClock;
   bot.lastStageClock = run.stageClock;
   if (groundChanged) {
     BuildRouteGrid(botGround.grid);
+    approachMemory.known = false;
+    ForgetRouteRegion(botGround.reachable);
     bot.gridStructureCount = structures;
     bot.gridStage = run.stage;
     bot.planAge = kReplanFrames;
@@ -252,8 +362,6 @@ void RefreshPlan() {
   bot.planAge += 1;
   if (bot.planAge < kReplanFrames && !targetGone) return;
   bot.planAge = 0;
-  const RouteCell here = CellOf(player.x, player.y);
-  ComputeRouteDistances(botGround.grid, &here, 1, botGround.fromHeroine);
   const TargetChoice choice = ChooseTarget();
   bot.targetGoal = choice.goal;
   if (choice.slot != bot.targetSlot || groundChanged || targetGone) {
@@ -266,8 +374,8 @@ void RefreshPlan() {
 // The way along the route: toward the neighbouring cell closest to a firing spot.
 Vector RouteStep() {
   const RouteCell here = CellOf(player.x, player.y);
-  const RouteDistances& distances = botGround.toTarget;
-  int best = distances.cells[here.x][here.y];
+  RouteField& distances = botGround.toTarget;
+  int best = RouteFieldDistance(distances, here.x, here.y);
   RouteCell bestCell = here;
   constexpr int kSteps[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
   for (const auto& step : kSteps) {
@@ -278,8 +386,9 @@ Vector RouteStep() {
         (!CellWalkable(botGround.grid, here.x + step[0], here.y) || !CellWalkable(botGround.grid, here.x, here.y + step[1]))) {
       continue;
     }
-    if (distances.cells[x][y] < best) {
-      best = distances.cells[x][y];
+    const int distance = RouteFieldDistance(distances, x, y);
+    if (distance < best) {
+      best = distance;
       bestCell = RouteCell{x, y};
     }
   }
@@ -288,15 +397,20 @@ Vector RouteStep() {
 
 // --- Aim --------------------------------------------------------------------------------------
 
-int NearestThreat(double range) {
+// The straight distance of a trooper of the frame's list, worked out once a frame.
+double NearTrooperDistance(int index) {
+  double& distance = view.nearTrooperDistance[index];
+  if (distance < 0.0) distance = StraightDistance(view.nearTroopers[index]);
+  return distance;
+}
+
+int NearestThreat() {
   int nearest = -1;
-  double nearestDistance = range;
-  for (int slot = 0; slot <= poolCounters[PoolKind::Enemy].highestUsed; ++slot) {
-    if (!Alive(slot) || enemies.type[slot] != EnemyType::Trooper || SurelyAsFarAs(slot, nearestDistance) ||
-        !OnScreen(enemies.x[slot], enemies.y[slot])) {
-      continue;
-    }
-    const double distance = StraightDistance(slot);
+  double nearestDistance = kTrooperAimRange;
+  for (int index = 0; index < view.nearTrooperCount; ++index) {
+    const int slot = view.nearTroopers[index];
+    if (SurelyAsFarAs(slot, nearestDistance)) continue;
+    const double distance = NearTrooperDistance(index);
     if (distance >= nearestDistance) continue;
     if (!LineOfFireClear(botGround.grid, player.x, player.y, enemies.x[slot], enemies.y[slot], -1)) continue;
     nearest = slot;
@@ -307,94 +421,62 @@ int NearestThreat(double range) {
 
 int TroopersWithin(double range) {
   int count = 0;
-  for (int slot = 0; slot <= poolCounters[PoolKind::Enemy].highestUsed; ++slot) {
-    if (Alive(slot) && enemies.type[slot] == EnemyType::Trooper && !SurelyAsFarAs(slot, range) &&
-        OnScreen(enemies.x[slot], enemies.y[slot]) && StraightDistance(slot) < range) {
-      count += 1;
-    }
+  for (int index = 0; index < view.nearTrooperCount; ++index) {
+    const int slot = view.nearTroopers[index];
+    if (!SurelyAsFarAs(slot, range) && NearTrooperDistance(index) < range) count += 1;
   }
   return count;
 }
 
 Move MoveOfFacing(int facing) {
-  const double angle = facing * kPi / 180.0;
+  const Heading heading = HeadingOf(facing);
   Move move;
-  move.x = std::cos(angle) > 0.3 ? 1 : (std::cos(angle) < -0.3 ? -1 : 0);
-  move.y = std::sin(angle) > 0.3 ? 1 : (std::sin(angle) < -0.3 ? -1 : 0);
+  move.x = heading.cosine > 0.3 ? 1 : (heading.cosine < -0.3 ? -1 : 0);
+  move.y = heading.sine > 0.3 ? 1 : (heading.sine < -0.3 ? -1 : 0);
   return move;
 }
 
 // --- Dodging ----------------------------------------------------------------------------------
 
 bool BodyFits(double x, double y) {
-  // The four corners of the 8 x 8 body, a little inside.
-  for (const double offsetX : {-3.9, 3.9}) {
-    for (const double offsetY : {-3.9, 3.9}) {
-      const RouteCell cell = CellOf(x + offsetX, y + offsetY);
-      if (botGround.grid.walkBlocked[cell.x][cell.y] != 0 && botGround.grid.objectAt[cell.x][cell.y] < 0) return false;
+  // The four corners of the 8 x 8 body, a little inside: two columns of cells and two rows.
+  const RouteCell low = CellOf(x - 3.9, y - 3.9);
+  const RouteCell high = CellOf(x + 3.9, y + 3.9);
+  for (const int cellX : {low.x, high.x}) {
+    for (const int cellY : {low.y, high.y}) {
+      if (botGround.grid.walkBlocked[cellX][cellY] != 0 && botGround.grid.objectAt[cellX][cellY] < 0) return false;
     }
   }
   return true;
+}
+
+// Whether her body fits where a step would take her, by the step on each axis (+ 1): the walls
+// and she stand still while the bot weighs its steps, so each place is looked at once a frame.
+int bodyFitsKnown[3][3];  // 0: not looked at yet this frame, 1: fits, 2: does not
+double bodyFitsSpeed = 0.0;
+
+void ForgetBodyFits() {
+  for (auto& row : bodyFitsKnown) {
+    for (int& known : row) known = 0;
+  }
+}
+
+bool BodyFitsAfter(int stepX, int stepY, double speed) {
+  int& known = bodyFitsKnown[stepX + 1][stepY + 1];
+  if (known == 0 || speed != bodyFitsSpeed) {
+    if (speed != bodyFitsSpeed) ForgetBodyFits();
+    bodyFitsSpeed = speed;
+    known = BodyFits(player.x + stepX * speed, stepY == 0 ? player.y : player.y + stepY * speed) ? 1 : 2;
+  }
+  return known == 1;
 }
 
 // The step as the walls would let it happen: each blocked axis drops out.
 Move PossibleMove(Move move, double speed) {
   Move result = move;
-  if (result.x != 0 && !BodyFits(player.x + result.x * speed, player.y)) result.x = 0;
-  if (result.y != 0 && !BodyFits(player.x + result.x * speed, player.y + result.y * speed)) result.y = 0;
+  if (result.x != 0 && !BodyFitsAfter(result.x, 0, speed)) result.x = 0;
+  if (result.y != 0 && !BodyFitsAfter(result.x, result.y, speed)) result.y = 0;
   return result;
-}
-
-// The bullets close enough to matter this frame, with their steps, in slot order. Found once per
-// frame: the bullets, the heroine and her speed stand still while the bot weighs its steps.
-struct SeenBullet {
-  double x = 0.0;
-  double y = 0.0;
-  double stepX = 0.0;
-  double stepY = 0.0;
-};
-
-SeenBullet seenBullets[kEnemyBulletCapacity];
-int seenBulletCount = 0;
-double seenSpeed = 0.0;
-bool dangerKnown[9] = {};  // by move: (x + 1) * 3 + (y + 1)
-double dangerOfMove[9] = {};
-
-// Whether the bullet keeps a clear margin from her on at least one axis in every frame looked
-// ahead, whichever of the nine steps she takes: then it adds no danger to any of them. The margin
-// is a pixel wider than the closest gap that counts, far beyond any rounding of the sums.
-bool StaysClear(double bulletX, double bulletY, double stepX, double stepY, double speed) {
-  const double startX = player.x + bot.lastMoveX * speed;
-  const double startY = player.y + bot.lastMoveY * speed;
-  for (int frame = 1; frame <= kDodgeLookAhead; ++frame) {
-    const double reach = speed * (frame - 1);  // how far her choice can take her by then
-    const double apartX = std::fabs(bulletX + stepX * frame - startX) - reach;
-    const double apartY = std::fabs(bulletY + stepY * frame - startY) - reach;
-    if (!(apartX >= kBulletMargin) && !(apartY >= kBulletMargin)) return false;
-  }
-  return true;
-}
-
-void LookAtBullets(double speed) {
-  seenBulletCount = 0;
-  seenSpeed = speed;
-  for (bool& known : dangerKnown) known = false;
-  const int* active = EnemyBulletActive();
-  for (int slot = 0; slot <= poolCounters[PoolKind::EnemyBullet].highestUsed; ++slot) {
-    if (active[slot] != 1) continue;
-    const double bulletX = enemyBullets.x[slot];
-    const double bulletY = enemyBullets.y[slot];
-    // The cheap tests first.
-    if (std::fabs(bulletX - player.x) > kDodgeSeeRange || std::fabs(bulletY - player.y) > kDodgeSeeRange ||
-        !OnScreen(bulletX, bulletY)) {
-      continue;
-    }
-    const double angle = enemyBullets.moveAngle[slot] * kPi / 180.0;
-    const double stepX = std::cos(angle) * enemyBullets.speed[slot];
-    const double stepY = std::sin(angle) * enemyBullets.speed[slot];
-    if (StaysClear(bulletX, bulletY, stepX, stepY, speed)) continue;
-    seenBullets[seenBulletCount++] = SeenBullet{bulletX, bulletY, stepX, stepY};
-  }
 }
 
 // std::fmax and std::fmin without the library call; the same answers, NaN included.
@@ -410,42 +492,123 @@ double Smaller(double a, double b) {
   return a < b ? a : b;
 }
 
-// Narrows [first, last] to the frames in which a bullet `offset + drift * frame` away from her on
-// one axis may come within the largest gap that counts. A pixel is added to that gap, far more
-// than any rounding of the sums; an empty span leaves last below first.
-void NarrowToCloseFrames(double offset, double drift, int& first, int& last) {
+// Frames 1 to kDodgeLookAhead in which a bullet may come close on one axis; empty when last is
+// below first.
+struct FrameSpan {
+  int first = 1;
+  int last = kDodgeLookAhead;
+};
+
+// The frames in which a bullet `offset + drift * frame` away from her on one axis may come
+// within the largest gap that counts. A pixel is added to that gap, far more than any rounding of
+// the sums, and the ends are rounded outward.
+inline FrameSpan CloseFrames(double offset, double drift) {
+  FrameSpan span;
   if (std::fabs(drift) < 1e-9) {
-    if (!(std::fabs(offset) < kBulletMargin)) last = first - 1;
-    return;
+    if (!(std::fabs(offset) < kBulletMargin)) span.last = span.first - 1;
+    return span;
   }
   double from = (-kBulletMargin - offset) / drift;
   double to = (kBulletMargin - offset) / drift;
   if (from > to) std::swap(from, to);
-  if (!(from <= to)) return;  // not a number: keep every frame
-  if (from > last || to < first) {
-    last = first - 1;
-    return;
+  if (!(from <= to)) return span;  // not a number: keep every frame
+  if (from > span.last || to < span.first) {
+    span.last = span.first - 1;
+    return span;
   }
-  if (from > first) first = static_cast<int>(std::floor(from));
-  if (to < last) last = static_cast<int>(std::ceil(to));
+  if (from > span.first) span.first = static_cast<int>(std::floor(from));
+  if (to < span.last) span.last = static_cast<int>(std::ceil(to));
+  return span;
+}
+
+// A bullet close enough to matter this frame, with its step and, for each of her three ways to
+// step on each axis, the frames in which it may come close on that axis. Only frames close on
+// both axes can change the danger of a move: in any other the gap is at least the widest that
+// counts.
+struct SeenBullet {
+  double x = 0.0;
+  double y = 0.0;
+  double stepX = 0.0;
+  double stepY = 0.0;
+  FrameSpan closeX[3];  // by her step on the axis, + 1
+  FrameSpan closeY[3];
+};
+
+// Found once per frame, in slot order: the bullets, the heroine and her speed stand still while
+// the bot weighs its steps.
+SeenBullet seenBullets[kEnemyBulletCapacity];
+int seenBulletCount = 0;
+double seenSpeed = 0.0;
+bool dangerKnown[9] = {};  // by move: (x + 1) * 3 + (y + 1)
+double dangerOfMove[9] = {};
+
+// Whether a bullet `offset + drift * frame` away from her on one axis stays at least the margin
+// away in every frame looked ahead, whichever way she steps on that axis: her step takes her at
+// most `speed` closer each frame from the second on. That distance less her reach falls and then
+// rises with the frame, so it is least at the first or last frame or where the bullet passes her.
+inline bool AxisStaysClear(double offset, double drift, double speed) {
+  const auto apart = [&](double frame) { return std::fabs(offset + drift * frame) - speed * (frame - 1.0); };
+  if (!(apart(1.0) >= kBulletMargin) || !(apart(kDodgeLookAhead) >= kBulletMargin)) return false;
+  const double passing = -offset / drift;
+  return !(passing > 1.0 && passing < kDodgeLookAhead) || apart(passing) >= kBulletMargin;
+}
+
+// The frames from the first of the spans to the last of them: all of theirs and perhaps more.
+inline FrameSpan Hull(const FrameSpan (&spans)[3]) {
+  return FrameSpan{std::min({spans[0].first, spans[1].first, spans[2].first}),
+                   std::max({spans[0].last, spans[1].last, spans[2].last})};
+}
+
+void LookAtBullets(double speed) {
+  seenBulletCount = 0;
+  seenSpeed = speed;
+  for (bool& known : dangerKnown) known = false;
+  const double startX = player.x + bot.lastMoveX * speed;
+  const double startY = player.y + bot.lastMoveY * speed;
+  const int* active = EnemyBulletActive();
+  for (int slot = 0; slot <= poolCounters[PoolKind::EnemyBullet].highestUsed; ++slot) {
+    if (active[slot] != 1) continue;
+    const double bulletX = enemyBullets.x[slot];
+    const double bulletY = enemyBullets.y[slot];
+    // The cheap tests first.
+    if (std::fabs(bulletX - player.x) > kDodgeSeeRange || std::fabs(bulletY - player.y) > kDodgeSeeRange ||
+        !OnScreen(bulletX, bulletY)) {
+      continue;
+    }
+    const Heading heading = HeadingOf(enemyBullets.moveAngle[slot]);
+    SeenBullet& bullet = seenBullets[seenBulletCount];
+    bullet.x = bulletX;
+    bullet.y = bulletY;
+    bullet.stepX = heading.cosine * enemyBullets.speed[slot];
+    bullet.stepY = heading.sine * enemyBullets.speed[slot];
+    // Far on one axis all the time, whatever she does: it adds no danger.
+    if (AxisStaysClear(bullet.x - startX, bullet.stepX, speed) || AxisStaysClear(bullet.y - startY, bullet.stepY, speed)) {
+      continue;
+    }
+    // Her own step of the last frame lands first; this frame's choice from the next one on.
+    for (int move = -1; move <= 1; ++move) {
+      bullet.closeX[move + 1] = CloseFrames(bullet.x - startX + move * speed, bullet.stepX - move * speed);
+      bullet.closeY[move + 1] = CloseFrames(bullet.y - startY + move * speed, bullet.stepY - move * speed);
+    }
+    // Close on both axes in the same frame for none of her steps: it adds no danger. (One kept
+    // for nothing only costs a look at its spans.)
+    const FrameSpan hullX = Hull(bullet.closeX);
+    const FrameSpan hullY = Hull(bullet.closeY);
+    if (std::max(hullX.first, hullY.first) <= std::min(hullX.last, hullY.last)) seenBulletCount += 1;
+  }
 }
 
 double DangerOfMove(Move move) {
   const double speed = seenSpeed;
   double danger = 0.0;
-  const double startX = player.x + bot.lastMoveX * speed;
-  const double startY = player.y + bot.lastMoveY * speed;
   for (int index = 0; index < seenBulletCount; ++index) {
     const SeenBullet& bullet = seenBullets[index];
-    // Frames where the bullet stays far on either axis change neither the hit nor the closest
-    // gap that counts, so only the others are looked at.
-    int first = 1;
-    int last = kDodgeLookAhead;
-    NarrowToCloseFrames(bullet.x - startX + move.x * speed, bullet.stepX - move.x * speed, first, last);
-    NarrowToCloseFrames(bullet.y - startY + move.y * speed, bullet.stepY - move.y * speed, first, last);
+    const FrameSpan& closeX = bullet.closeX[move.x + 1];
+    const FrameSpan& closeY = bullet.closeY[move.y + 1];
+    const int first = std::max(closeX.first, closeY.first);
+    const int last = std::min(closeX.last, closeY.last);
     double closest = 1e9;
     for (int frame = first; frame <= last; ++frame) {
-      // Her own step of the last frame lands first; this frame's choice from the next one on.
       const double heroineX = player.x + bot.lastMoveX * speed + move.x * speed * (frame - 1);
       const double heroineY = player.y + bot.lastMoveY * speed + move.y * speed * (frame - 1);
       const double gap = Larger(std::fabs(bullet.x + bullet.stepX * frame - heroineX),
@@ -546,6 +709,8 @@ void DecideStagePlay(BotKeys& keys) {
     bot.lastMoveX = bot.lastMoveY = 0;
     return;
   }
+  LookAtEnemies();
+  ForgetBodyFits();
   RefreshPlan();
   const double speed = WalkSpeed();
   bot.framesSincePause += 1;
@@ -590,9 +755,9 @@ void DecideStagePlay(BotKeys& keys) {
                                                            : "shoot spawner";
       // Line up: step sideways until the target sits on the line of fire, keep a fair distance.
       const double tolerance = std::fmin(enemies.hitHalfWidth[target], enemies.hitHalfHeight[target]) * 0.5;
-      const double angle = aim.facing * kPi / 180.0;
-      const Vector ahead{std::cos(angle), std::sin(angle)};
-      const Vector side{-std::sin(angle), std::cos(angle)};
+      const Heading heading = HeadingOf(aim.facing);
+      const Vector ahead{heading.cosine, heading.sine};
+      const Vector side{-heading.sine, heading.cosine};
       if (std::fabs(aim.lateral) > tolerance) {
         const double sign = aim.lateral > 0 ? 1.0 : -1.0;
         wish.x += side.x * sign;
@@ -614,7 +779,7 @@ void DecideStagePlay(BotKeys& keys) {
   }
 
   // On the way, troopers in front are shot; at a structure, only the structure.
-  const int threat = attacking ? -1 : NearestThreat(kTrooperAimRange);
+  const int threat = attacking ? -1 : NearestThreat();
   if (threat >= 0) {
     const Aim trooperAim = AimAt(enemies.x[threat], enemies.y[threat]);
     // Closer than where the shots start, a trooper cannot be hit.
@@ -635,7 +800,7 @@ void DecideStagePlay(BotKeys& keys) {
     bot.stuckFrames = still ? bot.stuckFrames + 1 : 0;
     // Walking to and fro between the same cells gets her nowhere either.
     const RouteCell here = CellOf(player.x, player.y);
-    const int distanceLeft = botGround.toTarget.cells[here.x][here.y];
+    const int distanceLeft = RouteFieldDistance(botGround.toTarget, here.x, here.y);
     if (distanceLeft < bot.closestApproach || target != bot.approachTarget) {
       bot.closestApproach = distanceLeft;
       bot.approachTarget = target;
@@ -689,7 +854,7 @@ void DecideStagePlay(BotKeys& keys) {
 
   // Fire all the time; the special into a crowd or at a structure in the sights.
   HoldKey(keys, KeyCode::Z);
-  const bool crowd = TroopersWithin(160.0) >= 5;
+  const bool crowd = TroopersWithin(kCrowdRange) >= 5;
   const bool structureInSights = attacking && enemies.type[target] != EnemyType::Spawner && aim.has &&
                                  player.facing == aim.facing && std::fabs(aim.lateral) < 24.0;
   // The gauge is spent in one burst once it is well filled, not dribbled away as it refills.

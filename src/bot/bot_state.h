@@ -52,8 +52,8 @@ extern BotState bot;
 // The bot's picture of the ground; large, so kept apart from the record above.
 struct BotGround {
   RouteGrid grid;
-  RouteDistances fromHeroine;  // walking distance of every cell from where she stands
-  RouteDistances toTarget;     // walking distance of every cell to a firing spot on the target
+  RouteField toTarget;  // walking distance of every cell to a firing spot on the target
+  RouteRegion reachable;  // the cells she can reach, once a search has run to its end
 };
 
 extern BotGround botGround;

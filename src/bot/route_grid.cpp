@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <vector>
 
 #include "app/pools.h"
@@ -29,13 +30,6 @@ constexpr double kBodyMargin = 4.0;
 }  // namespace
 
 bool CellInGrid(int x, int y) { return x >= 0 && y >= 0 && x < kRouteGridCells && y < kRouteGridCells; }
-
-RouteCell CellOf(double worldX, double worldY) {
-  RouteCell cell;
-  cell.x = std::clamp(static_cast<int>(std::floor(worldX / kRouteCellSize)), 0, kRouteGridCells - 1);
-  cell.y = std::clamp(static_cast<int>(std::floor(worldY / kRouteCellSize)), 0, kRouteGridCells - 1);
-  return cell;
-}
 
 double CellCentre(int cell) { return cell * kRouteCellSize + kRouteCellSize / 2.0; }
 
@@ -76,78 +70,208 @@ void BuildRouteGrid(RouteGrid& grid) {
 
 namespace {
 
-// The search runs on a copy of the grid with a blocked border, cells numbered x-major, so that a
-// neighbour is an index step away and needs no bounds test. Distances in a breadth-first search
-// do not depend on the order cells are visited, so they are those of any such search.
-constexpr int kPaddedSide = kRouteGridCells + 2;
-constexpr int kPaddedCells = kPaddedSide * kPaddedSide;
+int PaddedIndex(int x, int y) { return (x + 1) * kRoutePaddedSide + (y + 1); }
 
-int PaddedIndex(int x, int y) { return (x + 1) * kPaddedSide + (y + 1); }
-
-struct RouteSearch {
-  unsigned char open[kPaddedCells];
-  int distance[kPaddedCells];
-  int queue[kPaddedCells];
-};
-
-RouteSearch search;
-
-}  // namespace
-
-void ComputeRouteDistances(const RouteGrid& grid, const RouteCell* starts, int startCount, RouteDistances& out) {
-  std::fill(std::begin(search.open), std::end(search.open), static_cast<unsigned char>(0));
-  std::fill(std::begin(search.distance), std::end(search.distance), kUnreachable);
-  for (int x = 0; x < kRouteGridCells; ++x) {
-    unsigned char* column = search.open + PaddedIndex(x, 0);
-    for (int y = 0; y < kRouteGridCells; ++y) column[y] = grid.walkBlocked[x][y] == 0 ? 1 : 0;
-  }
-  int queued = 0;
-  for (int index = 0; index < startCount; ++index) {
-    const RouteCell& start = starts[index];
-    if (!CellInGrid(start.x, start.y)) continue;
-    const int at = PaddedIndex(start.x, start.y);
-    if (search.distance[at] == 0) continue;
-    search.distance[at] = 0;
-    search.queue[queued++] = at;
-  }
+// Takes the next cell off the field's queue and reaches its neighbours; `reached(cell, distance)`
+// is told of each newly reached one and may end the expansion early by returning true.
+template <typename Reached>
+bool ExpandNext(RouteField& field, Reached reached) {
   struct Step {
     int offset;      // to the neighbour
     int sideX;       // for a diagonal, the two cells beside it; 0 for a straight step
     int sideY;
   };
+  constexpr int kSide = kRoutePaddedSide;
   constexpr Step kSteps[8] = {
-      {kPaddedSide, 0, 0},      {-kPaddedSide, 0, 0},          {1, 0, 0},
-      {-1, 0, 0},               {kPaddedSide + 1, kPaddedSide, 1}, {kPaddedSide - 1, kPaddedSide, -1},
-      {-kPaddedSide + 1, -kPaddedSide, 1}, {-kPaddedSide - 1, -kPaddedSide, -1},
+      {kSide, 0, 0},  {-kSide, 0, 0},  {1, 0, 0},
+      {-1, 0, 0},     {kSide + 1, kSide, 1}, {kSide - 1, kSide, -1},
+      {-kSide + 1, -kSide, 1}, {-kSide - 1, -kSide, -1},
   };
-  for (int head = 0; head < queued; ++head) {
-    const int cell = search.queue[head];
-    const int next = search.distance[cell] + 1;
-    for (const Step& step : kSteps) {
-      const int neighbour = cell + step.offset;
-      if (search.open[neighbour] == 0 || search.distance[neighbour] <= next) continue;
-      // A diagonal step needs both cells beside it free, or the body catches on the corner.
-      if (step.sideX != 0 && (search.open[cell + step.sideX] == 0 || search.open[cell + step.sideY] == 0)) continue;
-      search.distance[neighbour] = next;
-      search.queue[queued++] = neighbour;
+  const int cell = field.queue[field.head++];
+  const int next = field.distance[cell] + 1;
+  for (const Step& step : kSteps) {
+    const int neighbour = cell + step.offset;
+    if (field.blocked[neighbour] != 0 || field.distance[neighbour] <= next) continue;
+    // A diagonal step needs both cells beside it free, or the body catches on the corner.
+    if (step.sideX != 0 && (field.blocked[cell + step.sideX] != 0 || field.blocked[cell + step.sideY] != 0)) continue;
+    field.distance[neighbour] = next;
+    field.queue[field.queued++] = neighbour;
+    if (reached(neighbour, next)) return true;
+  }
+  return false;
+}
+
+// Fills the field's copy of the grid and queues the start cells, telling `reached` of each;
+// true when `reached` asked to stop.
+template <typename Reached>
+bool StartField(const RouteGrid& grid, const RouteCell* starts, int startCount, RouteField& field, Reached reached) {
+  // The grid's columns with a blocked cell at either end, between two blocked columns.
+  std::fill(field.blocked, field.blocked + kRoutePaddedSide, static_cast<unsigned char>(1));
+  for (int x = 0; x < kRouteGridCells; ++x) {
+    unsigned char* column = field.blocked + PaddedIndex(x, -1);
+    column[0] = 1;
+    std::copy(grid.walkBlocked[x], grid.walkBlocked[x] + kRouteGridCells, column + 1);
+    column[kRouteGridCells + 1] = 1;
+  }
+  std::fill(field.blocked + kRoutePaddedCells - kRoutePaddedSide, field.blocked + kRoutePaddedCells,
+            static_cast<unsigned char>(1));
+  // Only the cells reached last time hold a distance.
+  if (field.prepared) {
+    for (int index = 0; index < field.queued; ++index) field.distance[field.queue[index]] = kUnreachable;
+  } else {
+    std::fill(std::begin(field.distance), std::end(field.distance), kUnreachable);
+    field.prepared = true;
+  }
+  field.head = 0;
+  field.queued = 0;
+  for (int index = 0; index < startCount; ++index) {
+    const RouteCell& start = starts[index];
+    if (!CellInGrid(start.x, start.y)) continue;
+    const int at = PaddedIndex(start.x, start.y);
+    if (field.distance[at] == 0) continue;
+    field.distance[at] = 0;
+    field.queue[field.queued++] = at;
+    if (reached(at, 0)) return true;
+  }
+  return false;
+}
+
+// The search NearestInBoxes runs, and the cells of the boxes it waits for (else 0).
+RouteField boxSearch;
+unsigned char inBox[kRoutePaddedCells];
+
+}  // namespace
+
+void StartRouteField(const RouteGrid& grid, const RouteCell* starts, int startCount, RouteField& field) {
+  StartField(grid, starts, startCount, field, [](int, int) { return false; });
+}
+
+int RouteFieldDistance(RouteField& field, int x, int y) {
+  if (!CellInGrid(x, y)) return kUnreachable;
+  const int at = PaddedIndex(x, y);
+  // A blocked cell is never reached unless it is a start, and the starts are reached at once.
+  if (field.blocked[at] != 0) return field.distance[at];
+  while (field.distance[at] == kUnreachable && field.head < field.queued) {
+    ExpandNext(field, [](int, int) { return false; });
+  }
+  return field.distance[at];
+}
+
+void ForgetRouteRegion(RouteRegion& region) {
+  if (!region.known) return;
+  std::fill(std::begin(region.holds), std::end(region.holds), static_cast<unsigned char>(0));
+  region.known = false;
+}
+
+void NearestInBoxes(const RouteGrid& grid, RouteCell start, const RouteBox* boxes, int boxCount, int* nearest,
+                    RouteRegion& region, int settleThrough) {
+  // From a start in the known region nothing outside it is reached: a box with no cell in it is
+  // not waited for.
+  const bool startInRegion = region.known && CellInGrid(start.x, start.y) && region.holds[PaddedIndex(start.x, start.y)] != 0;
+  // Boxes as padded cell ranges, clipped to the grid; an empty one is never reached.
+  struct Span {
+    int lowX, lowY, highX, highY;
+  };
+  static std::vector<Span> spans;
+  spans.resize(static_cast<size_t>(std::max(boxCount, 0)));
+  int waiting = 0;
+  int pending[kRouteTiers] = {};  // boxes of each tier waited for and not reached yet
+  int best[kRouteTiers];          // the nearest reached of each tier
+  std::fill(std::begin(best), std::end(best), kUnreachable);
+  for (int index = 0; index < boxCount; ++index) {
+    nearest[index] = kUnreachable;
+    Span& span = spans[index];
+    span = Span{std::max(boxes[index].low.x, 0) + 1, std::max(boxes[index].low.y, 0) + 1,
+                std::min(boxes[index].high.x, kRouteGridCells - 1) + 1, std::min(boxes[index].high.y, kRouteGridCells - 1) + 1};
+    if (span.lowX > span.highX || span.lowY > span.highY) continue;
+    bool reachable = !startInRegion;
+    for (int x = span.lowX; x <= span.highX; ++x) {
+      for (int y = span.lowY; y <= span.highY; ++y) {
+        inBox[x * kRoutePaddedSide + y] = 1;
+        reachable = reachable || region.holds[x * kRoutePaddedSide + y] != 0;
+      }
+    }
+    if (reachable) {
+      waiting += 1;
+      pending[boxes[index].tier] += 1;
     }
   }
-  for (int x = 0; x < kRouteGridCells; ++x) {
-    const int* column = search.distance + PaddedIndex(x, 0);
-    std::copy(column, column + kRouteGridCells, out.cells[x]);
+  // With every distance up to `settled` known: whether the nearest box of the first tier that has
+  // any in reach is known (one reached no farther than that, or all of the tier's reached).
+  const auto decided = [&](int settled) {
+    for (int tier = 0; tier < kRouteTiers; ++tier) {
+      if (best[tier] <= settled || (best[tier] != kUnreachable && pending[tier] == 0)) return true;
+      if (pending[tier] > 0) return false;
+    }
+    return false;
+  };
+  if (waiting > 0) {
+    // A box's first cell reached is its nearest: cells come in the order of their distances.
+    const auto reached = [&](int cell, int distance) {
+      if (inBox[cell] == 0) return false;
+      const int x = cell / kRoutePaddedSide;
+      const int y = cell % kRoutePaddedSide;
+      for (int index = 0; index < boxCount; ++index) {
+        const Span& span = spans[index];
+        if (nearest[index] != kUnreachable || x < span.lowX || x > span.highX || y < span.lowY || y > span.highY) continue;
+        nearest[index] = distance;
+        waiting -= 1;
+        pending[boxes[index].tier] -= 1;
+        best[boxes[index].tier] = std::min(best[boxes[index].tier], distance);
+      }
+      return waiting == 0;
+    };
+    bool stopped = StartField(grid, &start, 1, boxSearch, reached);
+    int settledBefore = -1;
+    while (!stopped && boxSearch.head < boxSearch.queued) {
+      // Cells come in the order of their distances, so every cell up to the next one's is reached.
+      const int settled = boxSearch.distance[boxSearch.queue[boxSearch.head]];
+      if (settled != settledBefore) {
+        settledBefore = settled;
+        if (settled >= settleThrough && decided(settled)) break;
+      }
+      stopped = ExpandNext(boxSearch, reached);
+    }
+    stopped = stopped || boxSearch.head < boxSearch.queued;
+    if (!stopped && !startInRegion && boxSearch.queued > 0) {
+      // The search ran to its end: what it reached is a region. A blocked start is left out, as
+      // no other start reaches it.
+      ForgetRouteRegion(region);
+      const bool startBlocked = boxSearch.blocked[boxSearch.queue[0]] != 0;
+      for (int index = startBlocked ? 1 : 0; index < boxSearch.queued; ++index) region.holds[boxSearch.queue[index]] = 1;
+      region.known = true;
+    }
+  }
+  for (int index = 0; index < boxCount; ++index) {
+    const Span& span = spans[index];
+    for (int x = span.lowX; x <= span.highX; ++x) {
+      for (int y = span.lowY; y <= span.highY; ++y) inBox[x * kRoutePaddedSide + y] = 0;
+    }
   }
 }
 
 bool LineOfFireClear(const RouteGrid& grid, double fromX, double fromY, double toX, double toY, int targetSlot) {
   const double length = std::hypot(toX - fromX, toY - fromY);
   const int samples = static_cast<int>(length / 8.0) + 1;
+  // The edges of the cell looked at last (none at first): a sample within them lies in that cell
+  // again, which has already let the shot through.
+  constexpr double kFar = std::numeric_limits<double>::infinity();
+  double left = kFar, right = -kFar, top = kFar, bottom = -kFar;
   for (int sample = 1; sample <= samples; ++sample) {
     const double share = static_cast<double>(sample) / samples;
-    const RouteCell cell = CellOf(fromX + (toX - fromX) * share, fromY + (toY - fromY) * share);
+    const double x = fromX + (toX - fromX) * share;
+    const double y = fromY + (toY - fromY) * share;
+    if (x >= left && x < right && y >= top && y < bottom) continue;
+    const RouteCell cell = CellOf(x, y);
     if (grid.shotBlocked[cell.x][cell.y] != 0) return false;
     const int object = grid.objectAt[cell.x][cell.y];
     if (object == targetSlot && targetSlot >= 0) return true;
     if (object >= 0 && object != targetSlot) return false;
+    // The cells on the grid's edge hold every point beyond it.
+    left = cell.x == 0 ? -kFar : cell.x * static_cast<double>(kRouteCellSize);
+    right = cell.x == kRouteGridCells - 1 ? kFar : (cell.x + 1) * static_cast<double>(kRouteCellSize);
+    top = cell.y == 0 ? -kFar : cell.y * static_cast<double>(kRouteCellSize);
+    bottom = cell.y == kRouteGridCells - 1 ? kFar : (cell.y + 1) * static_cast<double>(kRouteCellSize);
   }
   return true;
 }

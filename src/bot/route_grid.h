@@ -3,6 +3,9 @@
 // Solid objects (generators, locks, gates, the core) stand in the way like walls until they fall.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
 constexpr int kRouteCellSize = 32;
 constexpr int kRouteGridCells = 240;
 constexpr int kUnreachable = 1 << 30;
@@ -11,11 +14,6 @@ struct RouteGrid {
   unsigned char walkBlocked[kRouteGridCells][kRouteGridCells];  // [x][y]
   unsigned char shotBlocked[kRouteGridCells][kRouteGridCells];  // layer-1 walls only
   int objectAt[kRouteGridCells][kRouteGridCells];               // enemy slot of a solid object, or -1
-};
-
-// Walking distance in cells from a set of start cells, eight ways (no cutting of corners).
-struct RouteDistances {
-  int cells[kRouteGridCells][kRouteGridCells];
 };
 
 struct RouteCell {
@@ -27,12 +25,69 @@ struct RouteCell {
 void BuildRouteGrid(RouteGrid& grid);
 
 bool CellInGrid(int x, int y);
-RouteCell CellOf(double worldX, double worldY);
+
+// The cell a point lies in; points off the grid are held to its edge.
+inline RouteCell CellOf(double worldX, double worldY) {
+  RouteCell cell;
+  cell.x = std::clamp(static_cast<int>(std::floor(worldX / kRouteCellSize)), 0, kRouteGridCells - 1);
+  cell.y = std::clamp(static_cast<int>(std::floor(worldY / kRouteCellSize)), 0, kRouteGridCells - 1);
+  return cell;
+}
+
 double CellCentre(int cell);
 bool CellWalkable(const RouteGrid& grid, int x, int y);
 
-// Breadth-first distances from the given cells over walkable cells.
-void ComputeRouteDistances(const RouteGrid& grid, const RouteCell* starts, int startCount, RouteDistances& out);
+// Walking distance in cells from a set of start cells, eight ways (no cutting of corners): a
+// breadth-first search over a copy of the grid with a blocked border (cells numbered x-major, so
+// that a neighbour is an index step away), taken only as far as the cells asked for so far. It
+// keeps its own copy, so a later change of the grid does not touch it.
+constexpr int kRoutePaddedSide = kRouteGridCells + 2;
+constexpr int kRoutePaddedCells = kRoutePaddedSide * kRoutePaddedSide;
+
+struct RouteField {
+  unsigned char blocked[kRoutePaddedCells];
+  int distance[kRoutePaddedCells];  // kUnreachable until reached
+  int queue[kRoutePaddedCells];     // cells in the order reached: all that hold a distance
+  int head = 0;                     // the next to reach its neighbours from
+  int queued = 0;
+  bool prepared = false;            // distance has been filled once
+};
+
+void StartRouteField(const RouteGrid& grid, const RouteCell* starts, int startCount, RouteField& field);
+
+// The walking distance of a cell from the nearest start; kUnreachable if none reaches it or it
+// lies off the grid. The search goes on just until the cell is settled: distances of a
+// breadth-first search do not depend on how far it has gone.
+int RouteFieldDistance(RouteField& field, int x, int y);
+
+// A block of cells, both corners included, and how much it is wanted (see NearestInBoxes).
+constexpr int kRouteTiers = 3;
+
+struct RouteBox {
+  RouteCell low;
+  RouteCell high;
+  int tier = 0;  // 0 .. kRouteTiers - 1, the most wanted first
+};
+
+// The cells that a search from some start reached when it ran to its end, on a grid unchanged
+// since: whatever a start among them reaches is among them too. Forgotten when the grid changes.
+struct RouteRegion {
+  bool known = false;
+  unsigned char holds[kRoutePaddedCells];  // by padded cell, as in RouteField
+};
+
+void ForgetRouteRegion(RouteRegion& region);
+
+// For each box, the fewest steps from the start to any of its cells (kUnreachable if none is
+// reached): the least of those cells' distances in a RouteField started there. The search stops once
+// every box has been reached, so a nearby box does not cost a walk over the whole grid; a box out
+// of the region that holds the start is not waited for. It also stops once every distance up to
+// `settleThrough` is known and so are the nearest boxes of the first tier with any box in reach
+// (lower tiers have none): then every box up to `settleThrough` and every box of that tier at its
+// nearest distance have their distances, and the rest may be left at kUnreachable. A search that
+// runs to its end from a start outside the known region makes its reach the region.
+void NearestInBoxes(const RouteGrid& grid, RouteCell start, const RouteBox* boxes, int boxCount, int* nearest,
+                    RouteRegion& region, int settleThrough = kUnreachable);
 
 // True when a shot from (fromX, fromY) can reach (toX, toY): no layer-1 wall, and no solid object
 // other than the one in slot `targetSlot` (-1: none is the target) on the way.
