@@ -66,17 +66,23 @@ void RemoveFromSlotGrid(SlotGrid& grid, int slot) {
 int SlotsNearBox(const SlotGrid& grid, double left, double top, double right, double bottom, int* slots,
                  const int* active) {
   const SlotGridRange range = RangeOf(left, top, right, bottom);
-  std::uint64_t near[kGridSlotWords] = {};
-  unsigned nearWords = 0;  // bit w: some cell had slots in near[w]
+  // Not cleared first: a word is written by the first cell that has slots in it and ORed after.
+  std::uint64_t near[kGridSlotWords];
+  unsigned nearWords = 0;  // bit w: near[w] has been written
   for (int row = range.firstRow; row <= range.lastRow; ++row) {
     for (int column = range.firstColumn; column <= range.lastColumn; ++column) {
       const int index = row * kGridColumns + column;
       const std::uint64_t* cell = grid.cells[index];
-      nearWords |= grid.usedWords[index];
-      for (unsigned used = grid.usedWords[index]; used != 0; used &= used - 1) {
-        const int word = __builtin_ctz(used);
+      const unsigned used = grid.usedWords[index];
+      for (unsigned fresh = used & ~nearWords; fresh != 0; fresh &= fresh - 1) {
+        const int word = __builtin_ctz(fresh);
+        near[word] = cell[word];
+      }
+      for (unsigned seen = used & nearWords; seen != 0; seen &= seen - 1) {
+        const int word = __builtin_ctz(seen);
         near[word] |= cell[word];
       }
+      nearWords |= used;
     }
   }
   // Only the words some cell wrote, in ascending order, so the slots come out ascending.
