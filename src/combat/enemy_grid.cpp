@@ -13,24 +13,24 @@ int highestPlaced = -1;  // no slot above it is in the grid
 
 // The hit box each slot was last entered with, so that an enemy that has not moved is passed over
 // (most stand still or are frozen out of view); `placed` is cleared when the slot leaves the grid.
-// Kept field by field like the pool, so that the pass over every slot compares arrays.
-bool placed[kEnemyCapacity];
-double placedX[kEnemyCapacity];
-double placedY[kEnemyCapacity];
-double placedHalfWidth[kEnemyCapacity];
-double placedHalfHeight[kEnemyCapacity];
+struct PlacedBox {
+  bool placed = false;
+  double x = 0.0;
+  double y = 0.0;
+  double halfWidth = 0.0;
+  double halfHeight = 0.0;
+};
+PlacedBox placedBoxes[kEnemyCapacity];
 
 bool PlacedWhereItStands(int slot) {
-  return placed[slot] && placedX[slot] == enemies.x[slot] && placedY[slot] == enemies.y[slot] &&
-         placedHalfWidth[slot] == enemies.hitHalfWidth[slot] && placedHalfHeight[slot] == enemies.hitHalfHeight[slot];
+  const PlacedBox& box = placedBoxes[slot];
+  return box.placed && box.x == enemies.x[slot] && box.y == enemies.y[slot] &&
+         box.halfWidth == enemies.hitHalfWidth[slot] && box.halfHeight == enemies.hitHalfHeight[slot];
 }
 
 void EnterWhereItStands(int slot) {
-  placed[slot] = true;
-  placedX[slot] = enemies.x[slot];
-  placedY[slot] = enemies.y[slot];
-  placedHalfWidth[slot] = enemies.hitHalfWidth[slot];
-  placedHalfHeight[slot] = enemies.hitHalfHeight[slot];
+  placedBoxes[slot] = PlacedBox{true, enemies.x[slot], enemies.y[slot], enemies.hitHalfWidth[slot],
+                                enemies.hitHalfHeight[slot]};
   PlaceInSlotGrid(enemyGrid, slot, enemies.x[slot] - enemies.hitHalfWidth[slot],
                   enemies.y[slot] - enemies.hitHalfHeight[slot], enemies.x[slot] + enemies.hitHalfWidth[slot],
                   enemies.y[slot] + enemies.hitHalfHeight[slot]);
@@ -45,9 +45,9 @@ void RebuildEnemyGrid() {
   for (int slot = 0; slot <= last && slot < kEnemyCapacity; ++slot) {
     if (active[slot] == 1) {
       if (!PlacedWhereItStands(slot)) EnterWhereItStands(slot);
-    } else if (placed[slot]) {
+    } else if (placedBoxes[slot].placed) {
       RemoveFromSlotGrid(enemyGrid, slot);
-      placed[slot] = false;
+      placedBoxes[slot].placed = false;
     }
   }
   highestPlaced = highestUsed;

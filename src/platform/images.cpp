@@ -142,6 +142,15 @@ void CopyWhole(const ImageRecord& record, SDL_Texture* texture, int x, int y) {
   SDL_RenderCopy(core.renderer, texture, &source, &target);
 }
 
+// Without drawing only a picture's size is needed: a plain BMP in a folder tells it from its
+// header, without reading megabytes of pixels that would never be drawn.
+bool PlainBmpInFolder(const char* path, int& width, int& height) {
+  std::vector<unsigned char> start;
+  std::uint64_t fileSize = 0;
+  return path != nullptr && ReadDataFileStart(path, kPlainBmpHeaderBytes, start, fileSize) &&
+         IsPlainBmpHeader(start, fileSize, width, height);
+}
+
 }  // namespace
 
 SDL_Surface* LoadBmpSurface(const char* path, std::string& problem) {
@@ -208,22 +217,10 @@ void ApplyBlendMode(SDL_Texture* texture) {
   }
 }
 
-// The file is read and decoded now, so that a damaged one is known at once; turning its pixels
-// into a texture waits until they are first needed, so that start-up does not wait for pictures
-// the first frames do not show. Without drawing they are never needed.
-namespace {
-
-// Without drawing only a picture's size is needed: a plain BMP in a folder tells it from its
-// header, without reading megabytes of pixels that would never be drawn.
-bool PlainBmpInFolder(const char* path, int& width, int& height) {
-  std::vector<unsigned char> start;
-  std::uint64_t fileSize = 0;
-  return path != nullptr && ReadDataFileStart(path, kPlainBmpHeaderBytes, start, fileSize) &&
-         IsPlainBmpHeader(start, fileSize, width, height);
-}
-
-}  // namespace
-
+// The file is read and decoded now, so that a damaged one is known at once (without drawing, a
+// plain BMP in a folder has only its header read); turning its pixels into a texture waits until
+// they are first needed, so that start-up does not wait for pictures the first frames do not
+// show. Without drawing they are never needed.
 int LoadImage(const char* path, int) {
   if (core.renderer == nullptr) return -1;
   ImageRecord record;

@@ -91,9 +91,7 @@ int SlotsNearBox(const SlotGrid& grid, double left, double top, double right, do
     const int word = __builtin_ctz(words);
     for (std::uint64_t bits = near[word]; bits != 0; bits &= bits - 1) {
       const int slot = word * 64 + __builtin_ctzll(bits);
-      slots[count] = slot;
-      count += 1;
-      if (active != nullptr && active[slot] != 1) count -= 1;
+      if (active == nullptr || active[slot] == 1) slots[count++] = slot;
     }
   }
   return count;
