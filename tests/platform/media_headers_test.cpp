@@ -104,7 +104,8 @@ Bytes WithField16(Bytes bytes, std::size_t at, int value) {
   return bytes;
 }
 
-struct PlainBmpCase {
+// A file, and whether a header check must call it plain (known good without decoding).
+struct PlainCase {
   const char* what;
   Bytes bytes;
   bool plain;
@@ -114,7 +115,7 @@ struct PlainBmpCase {
 // decodes it, so every such file must be one SDL decodes, to exactly that size.
 TEST(MediaHeadersTest, PlainBmpsAreExactlyTheCanonicalOnesAndSdlDecodesThemToTheirSize) {
   const Bytes picture = Bmp(5, 3, 24, 0, 48);
-  const PlainBmpCase cases[] = {
+  const PlainCase cases[] = {
       {"24 bits, rows padded, as the game's own files", picture, true},
       {"32 bits", Bmp(3, 2, 32, 0, 24), true},
       {"rows stored top to bottom", Bmp(5, -3, 24, 0, 48), true},
@@ -137,7 +138,7 @@ TEST(MediaHeadersTest, PlainBmpsAreExactlyTheCanonicalOnesAndSdlDecodesThemToThe
       {"wider than a picture of the game", Bmp(16385, 1, 24, 0, 49156), false},
       {"not a BMP", Bytes(60, 'x'), false},
   };
-  for (const PlainBmpCase& test : cases) {
+  for (const PlainCase& test : cases) {
     int width = -1;
     int height = -1;
     const Bytes header = Cut(test.bytes, std::min(test.bytes.size(), kPlainBmpHeaderBytes));
@@ -232,17 +233,11 @@ Bytes WithChunkBetween(const Bytes& plain, const Bytes& chunk) {
   return bytes;
 }
 
-struct PlainWavCase {
-  const char* what;
-  Bytes bytes;
-  bool plain;
-};
-
 // Without a sound device the game skips decoding a file this check calls plain, so every file it
 // calls plain must be one SDL decodes, to exactly the samples its data chunk holds.
 TEST(MediaHeadersTest, PlainPcmWavsAreExactlyTheCanonicalOnesAndSdlDecodesThem) {
   const Bytes stereo = PcmWav({}, 400);
-  PlainWavCase cases[] = {
+  PlainCase cases[] = {
       {"16-bit stereo, as the game's own files", stereo, true},
       {"8-bit mono", PcmWav({1, 1, 22050, 8, 1, 22050}, 101), true},
       {"24-bit stereo", PcmWav({1, 2, 48000, 24, 6, 48000 * 6}, 60), true},
@@ -269,7 +264,7 @@ TEST(MediaHeadersTest, PlainPcmWavsAreExactlyTheCanonicalOnesAndSdlDecodesThem) 
       {"a longer format chunk", Wav({Chunk("fmt ", 18, 18), Chunk("data", 4, 4)}), false},
       {"the samples before the format", Wav({Chunk("data", 4, 4), Chunk("fmt ", 16, 16)}), false},
   };
-  for (const PlainWavCase& test : cases) {
+  for (const PlainCase& test : cases) {
     EXPECT_EQ(IsPlainPcmWav(test.bytes), test.plain) << test.what;
     // Told from the header and the size alone, as for a file that is not read whole.
     const Bytes header = Cut(test.bytes, std::min(test.bytes.size(), kPlainPcmWavHeaderBytes));
