@@ -87,13 +87,80 @@ void WalkAhead(int slot) {
   enemies.velocityY[slot] = heading.sine * enemies.speed[slot];
 }
 
+// What stopped a trooper's last step: the box that took away its horizontal part and the one that
+// took away its vertical part (often the same). In a crowd a trooper is held by the same neighbour
+// frame after frame, and trying those two first spares the search of the boxes around it.
+struct Blocker {
+  enum Kind { None, Heroine, Wall, Enemy };
+  Kind kind = None;
+  int slot = 0;
+};
+struct LastBlockers {
+  Blocker horizontal;
+  Blocker vertical;
+};
+LastBlockers lastBlockers[kEnemyCapacity];
+
+// Blocks the step against one remembered box, if that box is still there to be met: a live wall,
+// or a live enemy other than the trooper. The heroine is always met.
+void BlockAgainstRemembered(Step& step, int slot, const Blocker& blocker) {
+  switch (blocker.kind) {
+    case Blocker::Heroine:
+      BlockAgainst(step, player.x, player.y, player.bodyHalfWidth, player.bodyHalfHeight);
+      break;
+    case Blocker::Wall:
+      if (WallActive()[blocker.slot] == 1) {
+        BlockAgainst(step, walls.centerX[blocker.slot], walls.centerY[blocker.slot], walls.halfWidth[blocker.slot],
+                     walls.halfHeight[blocker.slot]);
+      }
+      break;
+    case Blocker::Enemy:
+      if (blocker.slot != slot && EnemyActive()[blocker.slot] == 1) {
+        BlockAgainst(step, enemies.x[blocker.slot], enemies.y[blocker.slot], enemies.hitHalfWidth[blocker.slot],
+                     enemies.hitHalfHeight[blocker.slot]);
+      }
+      break;
+    case Blocker::None: break;
+  }
+}
+
+// Whether the boxes that stopped the last step stop this one too. When they do, the whole pass
+// would stop it as well: a part of the step is only ever taken away, the horizontal one always
+// first, so more boxes met, in the same order around these two, can only stop it sooner. Every box
+// that stops a step touches the area the step sweeps, so the whole pass would meet these two.
+bool StoppedByLastBlockers(int slot, Step step) {
+  const LastBlockers& last = lastBlockers[slot];
+  BlockAgainstRemembered(step, slot, last.horizontal);
+  if (last.vertical.kind != last.horizontal.kind || last.vertical.slot != last.horizontal.slot) {
+    BlockAgainstRemembered(step, slot, last.vertical);
+  }
+  return Stopped(step);
+}
+
+// Blocks the step against one box of the whole pass, noting the box that takes a part away.
+void BlockAgainstNoting(Step& step, LastBlockers& noted, Blocker blocker, double boxX, double boxY,
+                        double boxHalfWidth, double boxHalfHeight) {
+  const bool movedX = step.velocityX != 0.0;
+  const bool movedY = step.velocityY != 0.0;
+  BlockAgainst(step, boxX, boxY, boxHalfWidth, boxHalfHeight);
+  if (movedX && step.velocityX == 0.0) noted.horizontal = blocker;
+  if (movedY && step.velocityY == 0.0) noted.vertical = blocker;
+}
+
 // The heroine, then every wall, then every other live enemy, each in slot order. Troopers do not
 // walk through her: they stop at her body box and steer on when she moves. Only boxes that touch
 // the area the whole step sweeps can stop it, so only those near it are tried.
 void BlockStep(int slot) {
   Step step = {enemies.x[slot],         enemies.y[slot],         enemies.hitHalfWidth[slot],
                enemies.hitHalfHeight[slot], enemies.velocityX[slot], enemies.velocityY[slot]};
-  BlockAgainst(step, player.x, player.y, player.bodyHalfWidth, player.bodyHalfHeight);
+  if (StoppedByLastBlockers(slot, step)) {
+    enemies.velocityX[slot] = 0.0;
+    enemies.velocityY[slot] = 0.0;
+    return;
+  }
+  LastBlockers noted;
+  BlockAgainstNoting(step, noted, {Blocker::Heroine, 0}, player.x, player.y, player.bodyHalfWidth,
+                     player.bodyHalfHeight);
   if (!Stopped(step)) {
     const double endX = step.x + step.velocityX;
     const double endY = step.y + step.velocityY;
@@ -109,15 +176,19 @@ void BlockStep(int slot) {
     const int wallCount = WallsNear(left, top, right, bottom, near);
     for (int index = 0; index < wallCount && !Stopped(step); ++index) {
       const int wall = near[index];
-      BlockAgainst(step, walls.centerX[wall], walls.centerY[wall], walls.halfWidth[wall], walls.halfHeight[wall]);
+      BlockAgainstNoting(step, noted, {Blocker::Wall, wall}, walls.centerX[wall], walls.centerY[wall],
+                         walls.halfWidth[wall], walls.halfHeight[wall]);
     }
     const int enemyCount = Stopped(step) ? 0 : EnemiesNear(left, top, right, bottom, near);
     for (int index = 0; index < enemyCount && !Stopped(step); ++index) {
       const int other = near[index];
       if (other == slot) continue;
-      BlockAgainst(step, enemies.x[other], enemies.y[other], enemies.hitHalfWidth[other], enemies.hitHalfHeight[other]);
+      BlockAgainstNoting(step, noted, {Blocker::Enemy, other}, enemies.x[other], enemies.y[other],
+                         enemies.hitHalfWidth[other], enemies.hitHalfHeight[other]);
     }
   }
+  // A step that was not stopped has nothing worth trying first next time.
+  lastBlockers[slot] = Stopped(step) ? noted : LastBlockers{};
   enemies.velocityX[slot] = step.velocityX;
   enemies.velocityY[slot] = step.velocityY;
 }

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "combat/enemy_grid.h"
+#include "combat/enemy_removal.h"
 #include "combat/enemy_update.h"
 #include "combat_fixture.h"
 
@@ -231,6 +233,57 @@ TEST_F(TrooperTest, OtherLiveEnemiesBlockItAndAKnockedDownSpawnerStillDoes) {
     UpdateTrooper(slot);
     EXPECT_EQ(enemies.x[slot], c.moves ? 1099.0 : 1100.0);
     EXPECT_NEAR(enemies.y[slot], 1000.0, 1e-12);
+  }
+}
+
+TEST_F(TrooperTest, WhatHeldItLastFrameHoldsItOnlyWhileItIsStillThere) {
+  // The trooper walks straight right from (1100, 1000), its right edge at 1108; what holds it
+  // starts half a pixel beyond that. After one held step the scene changes, and the next step must
+  // be what the whole pass makes of it.
+  enum Holder { AnotherTrooper, AWall, TheHeroine };
+  struct Case {
+    const char* name;
+    Holder holder;
+    void (*change)(int holderSlot);
+    bool walksOn;
+  };
+  const Case cases[] = {
+      {"nothing changes", AnotherTrooper, [](int) {}, false},
+      {"the trooper in front is killed", AnotherTrooper, [](int holder) { KillEnemy(holder); }, true},
+      {"the trooper in front steps aside", AnotherTrooper,
+       [](int holder) {
+         enemies.y[holder] = 1040.0;
+         PlaceEnemyInGrid(holder);
+       },
+       true},
+      {"the trooper in front is killed, a wall stands there", AnotherTrooper,
+       [](int holder) {
+         KillEnemy(holder);
+         AddWall(1112.5, 1000.0, 4.0, 4.0);
+       },
+       false},
+      {"the wall in front is taken away", AWall, [](int holder) { FreeSlot(PoolKind::Wall, holder); }, true},
+      {"the heroine stands still", TheHeroine, [](int) {}, false},
+      {"the heroine steps back", TheHeroine, [](int) { player.x = 1200.0; }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearAllPools();
+    player.x = 1000.0;  // behind it
+    int holder = 0;
+    switch (c.holder) {
+      case AnotherTrooper: holder = Trooper(1116.5, 1000.0); break;
+      case AWall: holder = AddWall(1112.5, 1000.0, 4.0, 4.0); break;
+      case TheHeroine: player.x = 1112.5; break;
+    }
+    const int slot = Trooper(1100.0, 1000.0);
+    Wander(slot, 0);  // a step of exactly (1, 0)
+    UpdateTrooper(slot);
+    ASSERT_EQ(enemies.x[slot], 1100.0) << "held on the first step";
+    ASSERT_EQ(enemies.y[slot], 1000.0);
+    c.change(holder);
+    UpdateTrooper(slot);
+    EXPECT_EQ(enemies.x[slot], c.walksOn ? 1101.0 : 1100.0);
   }
 }
 
