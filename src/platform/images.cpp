@@ -274,8 +274,9 @@ int GetImageSize(int image, int* width, int* height) {
 
 int CreateRenderTarget(int width, int height, int withAlpha) {
   if (core.renderer == nullptr || width <= 0 || height <= 0) return -1;
+  // Nothing is drawn into it without drawing: a pixel stands for it, at the size it was asked for.
   SDL_Texture* texture = SDL_CreateTexture(core.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                           width, height);
+                                           PlatformNoDraw() ? 1 : width, PlatformNoDraw() ? 1 : height);
   if (texture == nullptr) return -1;
   SDL_SetTextureBlendMode(texture, withAlpha != 0 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
   SDL_Texture* previous = SDL_GetRenderTarget(core.renderer);

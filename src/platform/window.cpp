@@ -112,8 +112,12 @@ int InitPlatform() {
   Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (core.run.headless) windowFlags = SDL_WINDOW_HIDDEN;
   if (!core.windowed && !core.run.headless) windowFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  // A headless run never shows its frames in the window, so its window is a single pixel: the
+  // pixels of a full-size one would be allocated and cleared for nothing.
+  const int windowWidth = core.run.headless ? 1 : kGameWidth;
+  const int windowHeight = core.run.headless ? 1 : kGameHeight;
   core.window = SDL_CreateWindow(core.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                 kGameWidth, kGameHeight, windowFlags);
+                                 windowWidth, windowHeight, windowFlags);
   if (core.window == nullptr) {
     PlatformWarning(std::string("cannot open the window: ") + SDL_GetError());
     SDL_Quit();
