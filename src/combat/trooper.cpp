@@ -14,6 +14,7 @@
 #include "combat/enemy_update.h"
 #include "player/player.h"
 #include "world/box_overlap.h"
+#include "world/rough_angle.h"
 #include "world/walls.h"
 #include "world/whole_degrees.h"
 
@@ -48,45 +49,6 @@ inline void BlockAgainst(Step& step, double boxX, double boxY, double boxHalfWid
 
 bool Stopped(const Step& step) { return step.velocityX == 0.0 && step.velocityY == 0.0; }
 
-// The last aim each slot worked out, with what it was worked out from. A trooper stopped in a
-// crowd while she stands still aims the same way frame after frame, and the arc tangent, sine and
-// cosine are a good part of a trooper's step. Compared bit for bit: atan2 tells +0 from -0.
-struct Aim {
-  std::uint64_t offsetXBits = 0;
-  std::uint64_t offsetYBits = 0;
-  std::uint64_t speedBits = 0;
-  bool known = false;
-  double velocityX = 0.0;
-  double velocityY = 0.0;
-  int facing = 0;
-};
-Aim lastAims[kEnemyCapacity];
-
-void AimAtHeroine(int slot) {
-  const double offsetX = player.x - enemies.x[slot];
-  const double offsetY = player.y - enemies.y[slot];
-  const double speed = enemies.speed[slot];
-  Aim& aim = lastAims[slot];
-  if (!aim.known || aim.offsetXBits != std::bit_cast<std::uint64_t>(offsetX) ||
-      aim.offsetYBits != std::bit_cast<std::uint64_t>(offsetY) || aim.speedBits != std::bit_cast<std::uint64_t>(speed)) {
-    const double radians = std::atan2(offsetY, offsetX);
-    double degrees = radians * 180.0 / kPi;
-    if (degrees < 0.0) degrees += 360.0;
-    aim = Aim{std::bit_cast<std::uint64_t>(offsetX), std::bit_cast<std::uint64_t>(offsetY),
-              std::bit_cast<std::uint64_t>(speed), true, std::cos(radians) * speed, std::sin(radians) * speed,
-              static_cast<int>(degrees)};
-  }
-  enemies.velocityX[slot] = aim.velocityX;
-  enemies.velocityY[slot] = aim.velocityY;
-  enemies.facing[slot] = aim.facing;
-}
-
-void WalkAhead(int slot) {
-  const HeadingStep heading = WholeDegreeHeading(enemies.facing[slot]);
-  enemies.velocityX[slot] = heading.cosine * enemies.speed[slot];
-  enemies.velocityY[slot] = heading.sine * enemies.speed[slot];
-}
-
 // What stopped a trooper's last step: the box that took away its horizontal part and the one that
 // took away its vertical part (often the same). In a crowd a trooper is held by the same neighbour
 // frame after frame, and trying those two first spares the search of the boxes around it.
@@ -101,27 +63,38 @@ struct LastBlockers {
 };
 LastBlockers lastBlockers[kEnemyCapacity];
 
-// Blocks the step against one remembered box, if that box is still there to be met: a live wall,
-// or a live enemy other than the trooper. The heroine is always met.
-void BlockAgainstRemembered(Step& step, int slot, const Blocker& blocker) {
+struct Box {
+  double x = 0.0;
+  double y = 0.0;
+  double halfWidth = 0.0;
+  double halfHeight = 0.0;
+};
+
+// The remembered box, if it is still there to be met: a live wall, or a live enemy other than the
+// trooper. The heroine is always met.
+bool RememberedBox(int slot, const Blocker& blocker, Box& box) {
   switch (blocker.kind) {
     case Blocker::Heroine:
-      BlockAgainst(step, player.x, player.y, player.bodyHalfWidth, player.bodyHalfHeight);
-      break;
+      box = Box{player.x, player.y, player.bodyHalfWidth, player.bodyHalfHeight};
+      return true;
     case Blocker::Wall:
-      if (WallActive()[blocker.slot] == 1) {
-        BlockAgainst(step, walls.centerX[blocker.slot], walls.centerY[blocker.slot], walls.halfWidth[blocker.slot],
-                     walls.halfHeight[blocker.slot]);
-      }
-      break;
+      if (WallActive()[blocker.slot] != 1) return false;
+      box = Box{walls.centerX[blocker.slot], walls.centerY[blocker.slot], walls.halfWidth[blocker.slot],
+                walls.halfHeight[blocker.slot]};
+      return true;
     case Blocker::Enemy:
-      if (blocker.slot != slot && EnemyActive()[blocker.slot] == 1) {
-        BlockAgainst(step, enemies.x[blocker.slot], enemies.y[blocker.slot], enemies.hitHalfWidth[blocker.slot],
-                     enemies.hitHalfHeight[blocker.slot]);
-      }
-      break;
+      if (blocker.slot == slot || EnemyActive()[blocker.slot] != 1) return false;
+      box = Box{enemies.x[blocker.slot], enemies.y[blocker.slot], enemies.hitHalfWidth[blocker.slot],
+                enemies.hitHalfHeight[blocker.slot]};
+      return true;
     case Blocker::None: break;
   }
+  return false;
+}
+
+void BlockAgainstRemembered(Step& step, int slot, const Blocker& blocker) {
+  Box box;
+  if (RememberedBox(slot, blocker, box)) BlockAgainst(step, box.x, box.y, box.halfWidth, box.halfHeight);
 }
 
 // Whether the boxes that stopped the last step stop this one too. When they do, the whole pass
@@ -193,6 +166,94 @@ void BlockStep(int slot) {
   enemies.velocityY[slot] = step.velocityY;
 }
 
+// The last aim each slot worked out, with what it was worked out from. A trooper stopped in a
+// crowd while she stands still aims the same way frame after frame, and the arc tangent, sine and
+// cosine are a good part of a trooper's step. Compared bit for bit: atan2 tells +0 from -0.
+struct Aim {
+  std::uint64_t offsetXBits = 0;
+  std::uint64_t offsetYBits = 0;
+  std::uint64_t speedBits = 0;
+  bool known = false;
+  double velocityX = 0.0;
+  double velocityY = 0.0;
+  int facing = 0;
+};
+Aim lastAims[kEnemyCapacity];
+
+// Room left for the rounding between a step worked out from the rough angle and the exact one:
+// thousands of times the largest difference either can have.
+constexpr double kStepRoom = 1e-9;
+constexpr double kDegreesRoom = 1e-9;
+
+// Whether the box surely holds a step ending at (endX, endY), whatever the rounding of the step.
+bool SurelyEndsInside(int slot, const Blocker& blocker, double endX, double endY) {
+  Box box;
+  if (!RememberedBox(slot, blocker, box)) return false;
+  return std::fabs(endX - box.x) < enemies.hitHalfWidth[slot] + box.halfWidth - kStepRoom &&
+         std::fabs(endY - box.y) < enemies.hitHalfHeight[slot] + box.halfHeight - kStepRoom;
+}
+
+// A chasing trooper held by the boxes that stopped its last step goes nowhere wherever exactly it
+// aims, so only its facing is needed, not the exact arc tangent, sine and cosine of its aim. The
+// rough angle gives the facing unless the aim lies within its error of a whole degree, and the
+// step's direction, x and y over the distance, lies within far less than kStepRoom of the exact
+// one. Held, as in StoppedByLastBlockers: the horizontal part surely ends inside the first box and
+// the vertical part alone inside the second. Returns false to leave it to the exact aim.
+bool HeldWhereverItAims(int slot, double offsetX, double offsetY, double speed) {
+  const LastBlockers& last = lastBlockers[slot];
+  if (last.horizontal.kind == Blocker::None || last.vertical.kind == Blocker::None) return false;
+  if (offsetX == 0.0 || offsetY == 0.0 || !(speed > 0.0)) return false;
+  const double radians = RoughAngle(offsetY, offsetX);
+  // Far enough from 0 that the exact angle has the same sign, so the same turn is added.
+  if (std::fabs(radians) <= 2 * kRoughAngleError) return false;
+  double degrees = radians * 180.0 / kPi;
+  if (degrees < 0.0) degrees += 360.0;
+  const int facing = static_cast<int>(degrees - kDegreesRoom);
+  if (facing != static_cast<int>(degrees + kDegreesRoom)) return false;
+
+  const double distance = std::sqrt(offsetX * offsetX + offsetY * offsetY);
+  const double velocityX = offsetX / distance * speed;
+  const double velocityY = offsetY / distance * speed;
+  const double x = enemies.x[slot];
+  const double y = enemies.y[slot];
+  if (!SurelyEndsInside(slot, last.horizontal, x + velocityX, y + velocityY) ||
+      !SurelyEndsInside(slot, last.vertical, x, y + velocityY)) {
+    return false;
+  }
+  enemies.velocityX[slot] = 0.0;
+  enemies.velocityY[slot] = 0.0;
+  enemies.facing[slot] = facing;
+  return true;
+}
+
+// Aims at her; returns true when the step is known to be held already, its velocity 0.
+bool AimAtHeroine(int slot) {
+  const double offsetX = player.x - enemies.x[slot];
+  const double offsetY = player.y - enemies.y[slot];
+  const double speed = enemies.speed[slot];
+  Aim& aim = lastAims[slot];
+  if (!aim.known || aim.offsetXBits != std::bit_cast<std::uint64_t>(offsetX) ||
+      aim.offsetYBits != std::bit_cast<std::uint64_t>(offsetY) || aim.speedBits != std::bit_cast<std::uint64_t>(speed)) {
+    if (HeldWhereverItAims(slot, offsetX, offsetY, speed)) return true;
+    const double radians = std::atan2(offsetY, offsetX);
+    double degrees = radians * 180.0 / kPi;
+    if (degrees < 0.0) degrees += 360.0;
+    aim = Aim{std::bit_cast<std::uint64_t>(offsetX), std::bit_cast<std::uint64_t>(offsetY),
+              std::bit_cast<std::uint64_t>(speed), true, std::cos(radians) * speed, std::sin(radians) * speed,
+              static_cast<int>(degrees)};
+  }
+  enemies.velocityX[slot] = aim.velocityX;
+  enemies.velocityY[slot] = aim.velocityY;
+  enemies.facing[slot] = aim.facing;
+  return false;
+}
+
+void WalkAhead(int slot) {
+  const HeadingStep heading = WholeDegreeHeading(enemies.facing[slot]);
+  enemies.velocityX[slot] = heading.cosine * enemies.speed[slot];
+  enemies.velocityY[slot] = heading.sine * enemies.speed[slot];
+}
+
 void FireVolley(int slot) {
   const int count = run.difficulty == kHardest ? 3 : 1;
   for (int index = 0; index < count; ++index) {
@@ -212,12 +273,13 @@ void UpdateTrooper(int slot) {
   if (!EnemyInView(slot)) return;  // frozen: neither moves nor counts time
 
   const int state = enemies.state[slot];
+  bool held = false;
   if (state == TrooperState::Chase) {
-    AimAtHeroine(slot);
+    held = AimAtHeroine(slot);
   } else if (state == TrooperState::Wander) {
     WalkAhead(slot);
   }
-  BlockStep(slot);
+  if (!held) BlockStep(slot);
   enemies.x[slot] += enemies.velocityX[slot];
   enemies.y[slot] += enemies.velocityY[slot];
   PlaceEnemyInGrid(slot);

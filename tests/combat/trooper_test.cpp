@@ -287,4 +287,26 @@ TEST_F(TrooperTest, WhatHeldItLastFrameHoldsItOnlyWhileItIsStillThere) {
   }
 }
 
+TEST_F(TrooperTest, AHeldTrooperFacesHerExactlyAsItsAimSays) {
+  // Standing over her body box, the trooper is held on both axes whichever way it aims; as she
+  // moves about inside its box, its facing must still be the whole degrees of its exact aim.
+  const int slot = Trooper(1000.0, 1000.0);
+  for (double offsetX = -11.0; offsetX <= 11.0; offsetX += 0.37) {
+    for (double offsetY = -11.0; offsetY <= 11.0; offsetY += 0.41) {
+      player.x = 1000.0 + offsetX;
+      player.y = 1000.0 + offsetY;
+      enemies.state[slot] = TrooperState::Chase;
+      enemies.timer[slot] = 0;
+      UpdateTrooper(slot);
+      ASSERT_EQ(enemies.x[slot], 1000.0) << offsetX << ", " << offsetY;
+      ASSERT_EQ(enemies.y[slot], 1000.0);
+      double degrees = std::atan2(offsetY, offsetX) * 180.0 / 3.141592;
+      if (degrees < 0.0) degrees += 360.0;
+      ASSERT_EQ(enemies.facing[slot], static_cast<int>(degrees)) << offsetX << ", " << offsetY;
+      ASSERT_EQ(enemies.velocityX[slot], 0.0);
+      ASSERT_EQ(enemies.velocityY[slot], 0.0);
+    }
+  }
+}
+
 }  // namespace
