@@ -111,8 +111,9 @@ bool StoppedByLastBlockers(int slot, Step step) {
 }
 
 // Blocks the step against one box of the whole pass, noting the box that takes a part away.
-void BlockAgainstNoting(Step& step, LastBlockers& noted, Blocker blocker, double boxX, double boxY,
-                        double boxHalfWidth, double boxHalfHeight) {
+// Inlined: a trooper walking through a crowd tries several boxes a frame.
+[[gnu::always_inline]] inline void BlockAgainstNoting(Step& step, LastBlockers& noted, Blocker blocker, double boxX,
+                                                      double boxY, double boxHalfWidth, double boxHalfHeight) {
   const bool movedX = step.velocityX != 0.0;
   const bool movedY = step.velocityY != 0.0;
   BlockAgainst(step, boxX, boxY, boxHalfWidth, boxHalfHeight);
