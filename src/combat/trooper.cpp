@@ -281,9 +281,12 @@ void UpdateTrooper(int slot) {
     WalkAhead(slot);
   }
   if (!held) BlockStep(slot);
-  enemies.x[slot] += enemies.velocityX[slot];
-  enemies.y[slot] += enemies.velocityY[slot];
-  PlaceEnemyInGrid(slot);
+  // One held in place is still where the grid has it: the enemies' pass entered it first.
+  if (enemies.velocityX[slot] != 0.0 || enemies.velocityY[slot] != 0.0) {
+    enemies.x[slot] += enemies.velocityX[slot];
+    enemies.y[slot] += enemies.velocityY[slot];
+    PlaceEnemyInGrid(slot);
+  }
 
   if (enemies.timer[slot] == kTrooperVolleyTimer && state == TrooperState::Chase) FireVolley(slot);
   enemies.timer[slot] += 1;
