@@ -13,6 +13,7 @@
 
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
+#include "platform/zip_library.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -81,6 +82,7 @@ class ArchiveTest : public ::testing::Test {
 
   void TearDown() override {
     CloseArchives();
+    UseZipLibraryFileForTests(nullptr);
     if (savedKey_.empty()) {
       unsetenv("FULGORAMA_ARCHIVE_KEY");
     } else {
@@ -237,6 +239,60 @@ TEST_F(ArchiveTest, DamagedArchivesFailWithOneMessageNamingThem) {
     EXPECT_NE(messages.find(damaged.says), std::string::npos) << messages;
     EXPECT_TRUE(DataArchiveProblemReported("Data01/B.bmp"));
   }
+}
+
+// Without libzip (missing, or a library that lacks its functions) every archive reads as a broken
+// one: its files are missing, and the player hears why once for all archives, with the library's
+// name and the loader's reason. Folders still read, and never try to load the library.
+TEST_F(ArchiveTest, WithoutLibzipArchivesAreMissingWithOneMessage) {
+  struct Case {
+    const char* name;
+    const char* libraryFile;
+    const char* reason;  // a part of the dynamic loader's own words
+  };
+  const Case cases[] = {
+      {"no such library", "libzip-not-installed.so.4", "cannot open shared object file"},
+      {"a library without libzip's functions", "libm.so.6", "undefined symbol: zip_open"},
+  };
+  UseKey(kKey);
+  WriteStandardArchive(kKey);
+  WriteArchive("Data03.dat", {{"music.wav", Picture('m')}}, kKey);
+  WriteFile("Data02/Exp01.wav", "RIFF from the folder");
+  for (const Case& missing : cases) {
+    SCOPED_TRACE(missing.name);
+    CloseArchives();
+    UseZipLibraryFileForTests(missing.libraryFile);
+    std::vector<unsigned char> bytes;
+    testing::internal::CaptureStderr();
+    const bool readFromFolder = Read("Data02/Exp01.wav", bytes);
+    const std::string saidForFolder = testing::internal::GetCapturedStderr();
+    testing::internal::CaptureStderr();
+    bool readAny = false;
+    for (const char* path : {"Data01/SKWD_Bullet.bmp", "Data01/Title.bmp", "Data03/music.wav", "Data01/Title.bmp"}) {
+      const bool read = Read(path, bytes);
+      if (!read) ReportUnreadableDataFile(path);  // as every loader does
+      readAny = readAny || read;
+    }
+    const std::string messages = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(DataArchiveProblemReported("Data01/Title.bmp")) << "loaders add no message of their own";
+    EXPECT_TRUE(DataArchiveProblemReported("Data03/music.wav"));
+    CloseArchives();
+    UseZipLibraryFileForTests(nullptr);
+
+    EXPECT_TRUE(readFromFolder);
+    EXPECT_EQ(saidForFolder, "") << "a folder needs no archive library";
+    EXPECT_FALSE(readAny);
+    EXPECT_EQ(CountLines(messages), 1u) << messages;
+    EXPECT_EQ(messages.rfind("fulgorama: ", 0), 0u) << messages;
+    EXPECT_NE(messages.find(missing.libraryFile), std::string::npos) << messages;
+    EXPECT_NE(messages.find(missing.reason), std::string::npos) << messages;
+    EXPECT_NE(messages.find("will be missing"), std::string::npos) << messages;
+    EXPECT_EQ(messages.find(kKey), std::string::npos) << messages;
+  }
+  // Back with the library, the same archives read again.
+  std::vector<unsigned char> bytes;
+  ASSERT_TRUE(Read("Data03/music.wav", bytes));
+  EXPECT_EQ(bytes, Bytes(Picture('m')));
 }
 
 // Only clean relative paths below Data01..03 reach an archive; nothing climbs out of a data folder.

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "frozen_clock.h"
+#include "platform/mixer_library.h"
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
 #include "support/environment_override.h"
@@ -70,6 +71,7 @@ class SoundTest : public ::testing::Test {
   void TearDown() override {
     StopMixerCapture();
     ShutdownSound();
+    UseMixerLibraryFileForTests(nullptr);
     CloseArchives();
   }
 
@@ -286,16 +288,27 @@ TEST_F(SoundTest, InvalidHandlesDoNothing) {
   EXPECT_EQ(LoadSound(nullptr, 3, -1), -1);
 }
 
-// Headless, or when no device opens: no message, loading still checks the files, playing is silent.
+// Headless, or when no device opens, or without the mixer library: loading still checks the
+// files, playing is silent.
 TEST_F(SoundTest, WithoutADeviceSoundsLoadAndStaySilent) {
   struct Case {
     const char* name;
     bool headless;
     const char* driver;
+    const char* mixerFile = nullptr;  // the mixer library to load instead of the real one
+    const char* reason = "";          // a part of the message: the dynamic loader's own words
   };
-  for (const Case& without : {Case{"headless", true, "disk"}, Case{"no such driver", false, "no-such-driver"}}) {
+  const Case cases[] = {
+      {"headless", true, "disk"},
+      {"no such driver", false, "no-such-driver"},
+      {"no mixer library", false, "disk", "libSDL2_mixer-not-installed.so.0", "cannot open shared object file"},
+      {"a library without the mixer's functions", false, "disk", "libm.so.6", "undefined symbol: Mix_OpenAudio"},
+      {"headless, which never needs the mixer", true, "disk", "libSDL2_mixer-not-installed.so.0"},
+  };
+  for (const Case& without : cases) {
     SCOPED_TRACE(without.name);
     EnvironmentOverride driver("SDL_AUDIODRIVER", without.driver);
+    if (without.mixerFile != nullptr) UseMixerLibraryFileForTests(without.mixerFile);
     testing::internal::CaptureStderr();
     InitSound(without.headless);
     const int sound = LoadSound("Data02/short.wav", 3, -1);
@@ -314,12 +327,17 @@ TEST_F(SoundTest, WithoutADeviceSoundsLoadAndStaySilent) {
     } else {
       EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
       EXPECT_NE(said.find("playing without sound"), std::string::npos) << said;
+      if (without.mixerFile != nullptr) {
+        EXPECT_NE(said.find(without.mixerFile), std::string::npos) << said;
+      }
+      EXPECT_NE(said.find(without.reason), std::string::npos) << said;
     }
 
     testing::internal::CaptureStderr();
     EXPECT_EQ(LoadSound("Data02/damaged.wav", 3, -1), -1);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("Data02/damaged.wav"), std::string::npos);
     ShutdownSound();
+    if (without.mixerFile != nullptr) UseMixerLibraryFileForTests(nullptr);
   }
 }
 
