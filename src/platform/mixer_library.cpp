@@ -19,17 +19,10 @@ void TakeEveryFunction(SharedLibrary& library, MixerLibrary& functions) {
 }
 
 // FULGORAMA_MIXER_LIBRARY: the soname of the SDL2_mixer the game was built with.
-LibraryOpenedOnce<MixerLibrary> LibraryFromFile(const char* fileName) {
-  LibraryOpenedOnce<MixerLibrary> library;
-  library.fileName = fileName != nullptr ? fileName : FULGORAMA_MIXER_LIBRARY;
-  library.takeEveryFunction = TakeEveryFunction;
-  return library;
-}
-
-LibraryOpenedOnce<MixerLibrary> mixer = LibraryFromFile(nullptr);
+LibraryOpenedOnce<MixerLibrary> mixer(FULGORAMA_MIXER_LIBRARY, TakeEveryFunction);
 
 }  // namespace
 
 const MixerLibrary* LoadMixerLibrary(std::string& problem) { return LoadLibraryOnce(mixer, problem); }
 
-void UseMixerLibraryFileForTests(const char* fileName) { mixer = LibraryFromFile(fileName); }
+void UseMixerLibraryFileForTests(const char* fileName) { OpenOtherFileNext(mixer, fileName); }

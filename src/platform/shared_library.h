@@ -25,8 +25,13 @@ void TakeFunction(SharedLibrary& library, const char* name, Function& function) 
 // asked for. The library stays loaded for the rest of the run.
 template <typename Functions>
 struct LibraryOpenedOnce {
-  std::string fileName;  // the library's soname
-  void (*takeEveryFunction)(SharedLibrary& library, Functions& functions) = nullptr;
+  using TakeEveryFunction = void (*)(SharedLibrary& library, Functions& functions);
+  LibraryOpenedOnce(const char* soname, TakeEveryFunction take)
+      : builtWith(soname), fileName(soname), takeEveryFunction(take) {}
+
+  const char* builtWith;  // the soname of the library the game was built with
+  std::string fileName;   // the file opened: builtWith, unless a test chose another
+  TakeEveryFunction takeEveryFunction;
   bool attempted = false;
   bool loaded = false;
   std::string problem;
@@ -49,4 +54,12 @@ const Functions* LoadLibraryOnce(LibraryOpenedOnce<Functions>& library, std::str
   if (library.loaded) return &library.functions;
   problem = library.fileName + " cannot be loaded: " + library.problem;
   return nullptr;
+}
+
+// For tests: forgets what was loaded, and the next LoadLibraryOnce opens this file instead
+// (nullptr: the library the game was built with). A library already open stays loaded.
+template <typename Functions>
+void OpenOtherFileNext(LibraryOpenedOnce<Functions>& library, const char* fileName) {
+  library = LibraryOpenedOnce<Functions>(library.builtWith, library.takeEveryFunction);
+  if (fileName != nullptr) library.fileName = fileName;
 }

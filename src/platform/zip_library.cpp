@@ -25,17 +25,10 @@ void TakeEveryFunction(SharedLibrary& library, ZipLibrary& functions) {
 }
 
 // FULGORAMA_ZIP_LIBRARY: the soname of the libzip the game was built with.
-LibraryOpenedOnce<ZipLibrary> LibraryFromFile(const char* fileName) {
-  LibraryOpenedOnce<ZipLibrary> library;
-  library.fileName = fileName != nullptr ? fileName : FULGORAMA_ZIP_LIBRARY;
-  library.takeEveryFunction = TakeEveryFunction;
-  return library;
-}
-
-LibraryOpenedOnce<ZipLibrary> libzip = LibraryFromFile(nullptr);
+LibraryOpenedOnce<ZipLibrary> libzip(FULGORAMA_ZIP_LIBRARY, TakeEveryFunction);
 
 }  // namespace
 
 const ZipLibrary* LoadZipLibrary(std::string& problem) { return LoadLibraryOnce(libzip, problem); }
 
-void UseZipLibraryFileForTests(const char* fileName) { libzip = LibraryFromFile(fileName); }
+void UseZipLibraryFileForTests(const char* fileName) { OpenOtherFileNext(libzip, fileName); }
