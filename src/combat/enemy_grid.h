@@ -1,14 +1,14 @@
 // Where the live enemies stand, as a grid of their hit boxes, so that a trooper's step or a shot
 // looks only at the enemies near it, in ascending slot order as a loop over the pool would.
-// The enemies' pass makes it again from the pool first; a trooper's step and a new enemy keep it
-// up to date from then on, so the collision pass that follows uses it as it stands. Whatever
-// else moves an enemy, makes one or changes its hit box must enter it with PlaceEnemyInGrid.
+// A new enemy and a trooper's step enter it; a slot whose enemy is gone may stay where it was
+// until the slot is used again, since queries list live slots only. Whatever else moves an enemy,
+// makes one or changes its hit box must enter it with PlaceEnemyInGrid.
 #pragma once
 
-// Enters every live enemy by its hit box and forgets the rest.
-void RebuildEnemyGrid();
 // Enters one enemy where its hit box now is.
 void PlaceEnemyInGrid(int slot);
+// Takes a killed enemy's slot out, so that queries near where it fell do not pass over it.
+void RemoveEnemyFromGrid(int slot);
 // The live enemies that may touch the box from (left, top) to (right, bottom), ascending by slot,
 // written into slots (room for kEnemyCapacity); returns how many. One left out cannot touch the
 // box; one listed still needs the exact box test.

@@ -5,6 +5,7 @@
 #include "assets/sound_table.h"
 #include "combat/effects.h"
 #include "combat/enemy.h"
+#include "combat/enemy_grid.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ constexpr int kLastDeathEffect = 12;
 void RemoveQuietly(int slot) {
   EnemyActive()[slot] = 0;
   poolCounters[PoolKind::Enemy].activeCount -= 1;
+  RemoveEnemyFromGrid(slot);
 }
 
 void ApplyRole(int role) {

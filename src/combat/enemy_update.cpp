@@ -5,7 +5,6 @@
 #include "app/pools.h"
 #include "app/run_state.h"
 #include "combat/enemy.h"
-#include "combat/enemy_grid.h"
 #include "combat/generators.h"
 #include "combat/trooper.h"
 
@@ -17,7 +16,6 @@ bool EnemyInView(int slot) {
 }
 
 void UpdateEnemies() {
-  RebuildEnemyGrid();
   const int* active = EnemyActive();
   // The bound is read again after every slot: a trooper a generator just made acts at once.
   for (int slot = 0; slot <= poolCounters[PoolKind::Enemy].highestUsed; ++slot) {

@@ -1,6 +1,7 @@
-// The enemy grid against a plain scan of the pool: after enemies move, stand still, leave, come
-// back in the same slot and move back where they were, a query still lists every live enemy
-// whose hit box reaches the box asked about, each once, in ascending slot order, and no dead one.
+// The enemy grid against a plain scan of the pool: after enemies move, stand still, leave (their
+// slots left in the grid where they stood), come back in the same slot and move back where they
+// were, a query still lists every live enemy whose hit box reaches the box asked about, each
+// once, in ascending slot order, and no dead one.
 #include "combat/enemy_grid.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,6 @@ TEST(EnemyGridTest, QueriesFindWhatAScanFindsThroughMovesLeavesAndReturns) {
   std::uniform_real_distribution<double> place(0.0, 1200.0);
   std::uniform_real_distribution<double> step(-40.0, 40.0);
   ClearAllPools();
-  RebuildEnemyGrid();
   for (int slot = 0; slot < kSlotsUsed; ++slot) Claim(slot, place(random), place(random), 4.0 + slot % 20);
   double homeX[kSlotsUsed];
   double homeY[kSlotsUsed];
@@ -41,12 +41,14 @@ TEST(EnemyGridTest, QueriesFindWhatAScanFindsThroughMovesLeavesAndReturns) {
   for (int round = 0; round < 12; ++round) {
     for (int slot = 0; slot < kSlotsUsed; ++slot) {
       switch ((slot + round) % 5) {
-        case 0:  // moved along one axis without telling the grid: the next rebuild must catch it
+        case 0:  // moved along one axis
           (round % 2 == 0 ? enemies.x[slot] : enemies.y[slot]) += step(random) * 3.0;
+          PlaceEnemyInGrid(slot);
           break;
         case 1:  // back exactly where it stood at first
           enemies.x[slot] = homeX[slot];
           enemies.y[slot] = homeY[slot];
+          PlaceEnemyInGrid(slot);
           break;
         case 2:  // gone, and in some rounds a new one in its slot somewhere else
           if (EnemyActive()[slot] == 1) FreeSlot(PoolKind::Enemy, slot);
@@ -54,11 +56,11 @@ TEST(EnemyGridTest, QueriesFindWhatAScanFindsThroughMovesLeavesAndReturns) {
           break;
         case 3:  // grown where it stands, one way
           (round % 2 == 0 ? enemies.hitHalfWidth[slot] : enemies.hitHalfHeight[slot]) += 30.0;
+          PlaceEnemyInGrid(slot);
           break;
         default: break;  // standing still
       }
     }
-    RebuildEnemyGrid();
     for (int query = 0; query < 40; ++query) {
       const double left = place(random);
       const double top = place(random);
@@ -84,7 +86,6 @@ TEST(EnemyGridTest, QueriesFindWhatAScanFindsThroughMovesLeavesAndReturns) {
   }
   EXPECT_EQ(queries, 12 * 40);
   ClearAllPools();
-  RebuildEnemyGrid();
 }
 
 }  // namespace
