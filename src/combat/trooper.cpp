@@ -71,8 +71,9 @@ struct Box {
 };
 
 // The remembered box, if it is still there to be met: a live wall, or a live enemy other than the
-// trooper. The heroine is always met.
-bool RememberedBox(int slot, const Blocker& blocker, Box& box) {
+// trooper. The heroine is always met. Inlined, like SurelyEndsInside: a trooper held in a crowd
+// asks two or three times a frame, and the call cost as much as the answer.
+[[gnu::always_inline]] inline bool RememberedBox(int slot, const Blocker& blocker, Box& box) {
   switch (blocker.kind) {
     case Blocker::Heroine:
       box = Box{player.x, player.y, player.bodyHalfWidth, player.bodyHalfHeight};
@@ -187,7 +188,7 @@ constexpr double kStepRoom = 1e-9;
 constexpr double kDegreesRoom = 1e-9;
 
 // Whether the box surely holds a step ending at (endX, endY), whatever the rounding of the step.
-bool SurelyEndsInside(int slot, const Blocker& blocker, double endX, double endY) {
+[[gnu::always_inline]] inline bool SurelyEndsInside(int slot, const Blocker& blocker, double endX, double endY) {
   Box box;
   if (!RememberedBox(slot, blocker, box)) return false;
   return std::fabs(endX - box.x) < enemies.hitHalfWidth[slot] + box.halfWidth - kStepRoom &&

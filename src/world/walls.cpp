@@ -141,14 +141,9 @@ namespace {
 
 constexpr int kAnyLayer = 0;
 
-bool TouchesWall(int layer, double x, double y, double halfWidth, double halfHeight) {
-  // Bullets and shots ask every frame, mostly far from any block: a box no bigger than a tile
-  // lies within the tiles around its centre's, which one look rules out.
-  BringWallGridUpToDate();
-  if (halfWidth + 1.0 <= kTileSize / 2.0 && halfHeight + 1.0 <= kTileSize / 2.0 &&
-      wallAroundTile[TileOf(x)][TileOf(y)] == 0) {
-    return false;
-  }
+// Out of line, with its list of blocks on its own stack: the common answer, none, then costs the
+// caller no more than the one look.
+[[gnu::noinline]] bool TouchesWallNear(int layer, double x, double y, double halfWidth, double halfHeight) {
   // A pixel of margin: the grid's cells are found from sums that may round the other way.
   const double left = x - halfWidth - 1.0;
   const double top = y - halfHeight - 1.0;
@@ -163,6 +158,17 @@ bool TouchesWall(int layer, double x, double y, double halfWidth, double halfHei
     }
   }
   return false;
+}
+
+inline bool TouchesWall(int layer, double x, double y, double halfWidth, double halfHeight) {
+  // Bullets and shots ask every frame, mostly far from any block: a box no bigger than a tile
+  // lies within the tiles around its centre's, which one look rules out.
+  BringWallGridUpToDate();
+  if (halfWidth + 1.0 <= kTileSize / 2.0 && halfHeight + 1.0 <= kTileSize / 2.0 &&
+      wallAroundTile[TileOf(x)][TileOf(y)] == 0) {
+    return false;
+  }
+  return TouchesWallNear(layer, x, y, halfWidth, halfHeight);
 }
 
 }  // namespace
