@@ -8,6 +8,7 @@
 
 #include "app/pools.h"
 #include "app/run_state.h"
+#include "combat/aim_facing.h"
 #include "combat/enemy.h"
 #include "combat/enemy_bullets.h"
 #include "combat/enemy_grid.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr double kPi = 3.141592;
 constexpr int kHardest = 3;
 // The hardest difficulty fires a fan of three: straight at her, then to either side.
 constexpr int kFanOffsets[] = {0, -20, 20};
@@ -195,9 +195,22 @@ constexpr double kDegreesRoom = 1e-9;
          std::fabs(endY - box.y) < enemies.hitHalfHeight[slot] + box.halfHeight - kStepRoom;
 }
 
+// The facing of the aim from the rough angle, unless the aim lies within its error of a whole
+// degree.
+bool RoughFacing(double offsetX, double offsetY, int& facing) {
+  const double radians = RoughAngle(offsetY, offsetX);
+  // Far enough from 0 that the exact angle has the same sign, so the same turn is added.
+  if (std::fabs(radians) <= 2 * kRoughAngleError) return false;
+  double degrees = radians * 180.0 / kAimPi;
+  if (degrees < 0.0) degrees += 360.0;
+  facing = static_cast<int>(degrees - kDegreesRoom);
+  return facing == static_cast<int>(degrees + kDegreesRoom);
+}
+
 // A chasing trooper held by the boxes that stopped its last step goes nowhere wherever exactly it
-// aims, so only its facing is needed, not the exact arc tangent, sine and cosine of its aim. The
-// rough angle gives the facing unless the aim lies within its error of a whole degree, and the
+// aims, so only its facing is needed, not the exact arc tangent, sine and cosine of its aim. Its
+// last facing or the rough angle gives it unless the aim lies within their room of a whole degree's
+// edge, and the
 // step's direction, x and y over the distance, lies within far less than kStepRoom of the exact
 // one. Held, as in StoppedByLastBlockers: the horizontal part surely ends inside the first box and
 // the vertical part alone inside the second. Returns false to leave it to the exact aim.
@@ -205,13 +218,10 @@ bool HeldWhereverItAims(int slot, double offsetX, double offsetY, double speed) 
   const LastBlockers& last = lastBlockers[slot];
   if (last.horizontal.kind == Blocker::None || last.vertical.kind == Blocker::None) return false;
   if (offsetX == 0.0 || offsetY == 0.0 || !(speed > 0.0)) return false;
-  const double radians = RoughAngle(offsetY, offsetX);
-  // Far enough from 0 that the exact angle has the same sign, so the same turn is added.
-  if (std::fabs(radians) <= 2 * kRoughAngleError) return false;
-  double degrees = radians * 180.0 / kPi;
-  if (degrees < 0.0) degrees += 360.0;
-  const int facing = static_cast<int>(degrees - kDegreesRoom);
-  if (facing != static_cast<int>(degrees + kDegreesRoom)) return false;
+  // Most held troopers still face the degree they faced last frame; the rough angle finds the new
+  // one when she has walked across an edge.
+  int facing = enemies.facing[slot];
+  if (!SurelyAimsWithinFacing(facing, offsetX, offsetY) && !RoughFacing(offsetX, offsetY, facing)) return false;
 
   const double distance = std::sqrt(offsetX * offsetX + offsetY * offsetY);
   const double velocityX = offsetX / distance * speed;
@@ -238,7 +248,7 @@ bool AimAtHeroine(int slot) {
       aim.offsetYBits != std::bit_cast<std::uint64_t>(offsetY) || aim.speedBits != std::bit_cast<std::uint64_t>(speed)) {
     if (HeldWhereverItAims(slot, offsetX, offsetY, speed)) return true;
     const double radians = std::atan2(offsetY, offsetX);
-    double degrees = radians * 180.0 / kPi;
+    double degrees = radians * 180.0 / kAimPi;
     if (degrees < 0.0) degrees += 360.0;
     aim = Aim{std::bit_cast<std::uint64_t>(offsetX), std::bit_cast<std::uint64_t>(offsetY),
               std::bit_cast<std::uint64_t>(speed), true, std::cos(radians) * speed, std::sin(radians) * speed,
