@@ -36,15 +36,30 @@ struct Step {
   double velocityY;
 };
 
+constexpr int kTookHorizontal = 1;
+constexpr int kTookVertical = 2;
+
 // A box the trooper may not step into: its moved hit box must not overlap it. The horizontal part
-// of the step is dropped first, then the vertical part if what is left still ends inside.
-inline void BlockAgainst(Step& step, double boxX, double boxY, double boxHalfWidth, double boxHalfHeight) {
+// of the step is dropped first, then the vertical part if what is left still ends inside. Returns
+// the parts it took away (kTookHorizontal, kTookVertical, both or neither), so that the caller
+// notes what stopped the step without looking at it before and after. Inlined: it runs several
+// times a trooper a frame.
+[[gnu::always_inline]] inline int BlockAgainst(Step& step, double boxX, double boxY, double boxHalfWidth,
+                                               double boxHalfHeight) {
   const auto endsInside = [&] {
     return BoxesTouch(step.x + step.velocityX, step.y + step.velocityY, step.halfWidth, step.halfHeight, boxX, boxY,
                       boxHalfWidth, boxHalfHeight);
   };
-  if (step.velocityX != 0.0 && endsInside()) step.velocityX = 0.0;
-  if (step.velocityY != 0.0 && endsInside()) step.velocityY = 0.0;
+  int took = 0;
+  if (step.velocityX != 0.0 && endsInside()) {
+    step.velocityX = 0.0;
+    took |= kTookHorizontal;
+  }
+  if (step.velocityY != 0.0 && endsInside()) {
+    step.velocityY = 0.0;
+    took |= kTookVertical;
+  }
+  return took;
 }
 
 bool Stopped(const Step& step) { return step.velocityX == 0.0 && step.velocityY == 0.0; }
@@ -115,11 +130,9 @@ bool StoppedByLastBlockers(int slot, Step step) {
 // Inlined: a trooper walking through a crowd tries several boxes a frame.
 [[gnu::always_inline]] inline void BlockAgainstNoting(Step& step, LastBlockers& noted, Blocker blocker, double boxX,
                                                       double boxY, double boxHalfWidth, double boxHalfHeight) {
-  const bool movedX = step.velocityX != 0.0;
-  const bool movedY = step.velocityY != 0.0;
-  BlockAgainst(step, boxX, boxY, boxHalfWidth, boxHalfHeight);
-  if (movedX && step.velocityX == 0.0) noted.horizontal = blocker;
-  if (movedY && step.velocityY == 0.0) noted.vertical = blocker;
+  const int took = BlockAgainst(step, boxX, boxY, boxHalfWidth, boxHalfHeight);
+  if ((took & kTookHorizontal) != 0) noted.horizontal = blocker;
+  if ((took & kTookVertical) != 0) noted.vertical = blocker;
 }
 
 // The heroine, then every wall, then every other live enemy, each in slot order. Troopers do not
