@@ -15,6 +15,7 @@
 #include "app/run_state.h"
 #include "bot/bot_menus.h"
 #include "bot/bot_state.h"
+#include "bot/close_frames.h"
 #include "combat/enemy.h"
 #include "combat/enemy_bullets.h"
 #include "input/input_state.h"
@@ -33,13 +34,9 @@ constexpr int kHiveDetourCells = 14;
 constexpr int kSpawnerDetourCells = 4;
 static_assert(kSpawnerDetourCells <= kHiveDetourCells, "the search settles every distance up to a hive's detour");
 constexpr int kLowHitPoints = 30;
-constexpr int kDodgeLookAhead = 24;
 constexpr double kDodgeSeeRange = 120.0;
 constexpr int kNoProgressFrames = 240;
 constexpr double kShotHalfSpread = 10.0;
-// The widest gap between a bullet and her that still adds danger, and a pixel more: far beyond
-// any rounding of the sums that pass bullets over.
-constexpr double kBulletMargin = 11.0;
 
 struct Move {
   int x = 0;  // -1, 0, 1
@@ -492,35 +489,6 @@ double Smaller(double a, double b) {
   return a < b ? a : b;
 }
 
-// Frames 1 to kDodgeLookAhead in which a bullet may come close on one axis; empty when last is
-// below first.
-struct FrameSpan {
-  int first = 1;
-  int last = kDodgeLookAhead;
-};
-
-// The frames in which a bullet `offset + drift * frame` away from her on one axis may come
-// within the largest gap that counts. A pixel is added to that gap, far more than any rounding of
-// the sums, and the ends are rounded outward.
-inline FrameSpan CloseFrames(double offset, double drift) {
-  FrameSpan span;
-  if (std::fabs(drift) < 1e-9) {
-    if (!(std::fabs(offset) < kBulletMargin)) span.last = span.first - 1;
-    return span;
-  }
-  double from = (-kBulletMargin - offset) / drift;
-  double to = (kBulletMargin - offset) / drift;
-  if (from > to) std::swap(from, to);
-  if (!(from <= to)) return span;  // not a number: keep every frame
-  if (from > span.last || to < span.first) {
-    span.last = span.first - 1;
-    return span;
-  }
-  if (from > span.first) span.first = static_cast<int>(std::floor(from));
-  if (to < span.last) span.last = static_cast<int>(std::ceil(to));
-  return span;
-}
-
 // A bullet close enough to matter this frame, with its step and, for each of her three ways to
 // step on each axis, the frames in which it may come close on that axis. Only frames close on
 // both axes can change the danger of a move: in any other the gap is at least the widest that
@@ -530,8 +498,8 @@ struct SeenBullet {
   double y = 0.0;
   double stepX = 0.0;
   double stepY = 0.0;
-  FrameSpan closeX[3];  // by her step on the axis, + 1
-  FrameSpan closeY[3];
+  FrameSet closeX[3];  // by her step on the axis, + 1
+  FrameSet closeY[3];
 };
 
 // Found once per frame, in slot order: the bullets, the heroine and her speed stand still while
@@ -551,12 +519,6 @@ inline bool AxisStaysClear(double offset, double drift, double speed) {
   if (!(apart(1.0) >= kBulletMargin) || !(apart(kDodgeLookAhead) >= kBulletMargin)) return false;
   const double passing = -offset / drift;
   return !(passing > 1.0 && passing < kDodgeLookAhead) || apart(passing) >= kBulletMargin;
-}
-
-// The frames from the first of the spans to the last of them: all of theirs and perhaps more.
-inline FrameSpan Hull(const FrameSpan (&spans)[3]) {
-  return FrameSpan{std::min({spans[0].first, spans[1].first, spans[2].first}),
-                   std::max({spans[0].last, spans[1].last, spans[2].last})};
 }
 
 void LookAtBullets(double speed) {
@@ -590,11 +552,10 @@ void LookAtBullets(double speed) {
       bullet.closeX[move + 1] = CloseFrames(bullet.x - startX + move * speed, bullet.stepX - move * speed);
       bullet.closeY[move + 1] = CloseFrames(bullet.y - startY + move * speed, bullet.stepY - move * speed);
     }
-    // Close on both axes in the same frame for none of her steps: it adds no danger. (One kept
-    // for nothing only costs a look at its spans.)
-    const FrameSpan hullX = Hull(bullet.closeX);
-    const FrameSpan hullY = Hull(bullet.closeY);
-    if (std::max(hullX.first, hullY.first) <= std::min(hullX.last, hullY.last)) seenBulletCount += 1;
+    // Close on both axes in the same frame for none of her steps: it adds no danger.
+    const FrameSet anyX = bullet.closeX[0] | bullet.closeX[1] | bullet.closeX[2];
+    const FrameSet anyY = bullet.closeY[0] | bullet.closeY[1] | bullet.closeY[2];
+    if ((anyX & anyY) != 0) seenBulletCount += 1;
   }
 }
 
@@ -603,10 +564,11 @@ double DangerOfMove(Move move) {
   double danger = 0.0;
   for (int index = 0; index < seenBulletCount; ++index) {
     const SeenBullet& bullet = seenBullets[index];
-    const FrameSpan& closeX = bullet.closeX[move.x + 1];
-    const FrameSpan& closeY = bullet.closeY[move.y + 1];
-    const int first = std::max(closeX.first, closeY.first);
-    const int last = std::min(closeX.last, closeY.last);
+    // In any other frame the gap is at least the widest that counts.
+    const FrameSet close = bullet.closeX[move.x + 1] & bullet.closeY[move.y + 1];
+    if (close == 0) continue;
+    const int first = FirstFrame(close);
+    const int last = LastFrame(close);
     double closest = 1e9;
     for (int frame = first; frame <= last; ++frame) {
       const double heroineX = player.x + bot.lastMoveX * speed + move.x * speed * (frame - 1);
