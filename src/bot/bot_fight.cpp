@@ -15,6 +15,7 @@
 #include "app/run_state.h"
 #include "bot/bot_menus.h"
 #include "bot/bot_state.h"
+#include "bot/cheap_math.h"
 #include "bot/close_frames.h"
 #include "combat/enemy.h"
 #include "combat/enemy_bullets.h"
@@ -476,19 +477,6 @@ Move PossibleMove(Move move, double speed) {
   return result;
 }
 
-// std::fmax and std::fmin without the library call; the same answers, NaN included.
-double Larger(double a, double b) {
-  if (std::isnan(a)) return b;
-  if (std::isnan(b)) return a;
-  return a > b ? a : b;
-}
-
-double Smaller(double a, double b) {
-  if (std::isnan(a)) return b;
-  if (std::isnan(b)) return a;
-  return a < b ? a : b;
-}
-
 // A bullet close enough to matter this frame, with its step and, for each of her three ways to
 // step on each axis, the frames in which it may come close on that axis. Only frames close on
 // both axes can change the danger of a move: in any other the gap is at least the widest that
@@ -561,6 +549,12 @@ void LookAtBullets(double speed) {
 
 double DangerOfMove(Move move) {
   const double speed = seenSpeed;
+  // Her place in a frame is worked out as it always was, start + step * (frame - 1): only the
+  // parts that stay the same are taken out of the loop.
+  const double startX = player.x + bot.lastMoveX * speed;
+  const double startY = player.y + bot.lastMoveY * speed;
+  const double stepX = move.x * speed;
+  const double stepY = move.y * speed;
   double danger = 0.0;
   for (int index = 0; index < seenBulletCount; ++index) {
     const SeenBullet& bullet = seenBullets[index];
@@ -570,17 +564,20 @@ double DangerOfMove(Move move) {
     const int first = FirstFrame(close);
     const int last = LastFrame(close);
     double closest = 1e9;
-    for (int frame = first; frame <= last; ++frame) {
-      const double heroineX = player.x + bot.lastMoveX * speed + move.x * speed * (frame - 1);
-      const double heroineY = player.y + bot.lastMoveY * speed + move.y * speed * (frame - 1);
-      const double gap = Larger(std::fabs(bullet.x + bullet.stepX * frame - heroineX),
-                                std::fabs(bullet.y + bullet.stepY * frame - heroineY));
+    // The frame and the one before it as numbers: whole numbers this small count exactly.
+    double frameNumber = first;
+    for (int frame = first; frame <= last; ++frame, frameNumber += 1.0) {
+      const double heroineX = startX + stepX * (frameNumber - 1.0);
+      const double heroineY = startY + stepY * (frameNumber - 1.0);
+      const double gap = Larger(std::fabs(bullet.x + bullet.stepX * frameNumber - heroineX),
+                                std::fabs(bullet.y + bullet.stepY * frameNumber - heroineY));
       if (gap < 6.5) {
         danger += 3000.0 / (frame + 2);
         closest = 0.0;
         break;
       }
-      closest = Smaller(closest, gap);
+      // Never a NaN here: a gap that is one leaves it as it was, as std::fmin would.
+      if (gap < closest) closest = gap;
     }
     if (closest > 0.0 && closest < 10.0) danger += (10.0 - closest) * 3.0;
   }
