@@ -68,6 +68,13 @@ bool OnScreen(double x, double y) {
   return std::fabs(x - view.cameraX) <= 336.0 && std::fabs(y - view.cameraY) <= 256.0;
 }
 
+// Whether everything within `reach` of the point on both axes is surely on screen: the point is
+// at least that far, and a pixel more, inside each edge. The pixel is far more than the rounding
+// of the differences, so OnScreen holds for any such place, whatever the rounding.
+bool ScreenHoldsBoxAround(double x, double y, double reach) {
+  return std::fabs(x - view.cameraX) + reach + 1.0 <= 336.0 && std::fabs(y - view.cameraY) + reach + 1.0 <= 256.0;
+}
+
 bool IsStructure(int slot) {
   const int type = enemies.type[slot];
   return type == EnemyType::Hive || type == EnemyType::Spawner || type == EnemyType::KeyTower ||
@@ -513,18 +520,21 @@ void LookAtBullets(double speed) {
   seenBulletCount = 0;
   seenSpeed = speed;
   for (bool& known : dangerKnown) known = false;
-  const double startX = player.x + bot.lastMoveX * speed;
-  const double startY = player.y + bot.lastMoveY * speed;
+  // Read once: the bullets written down below could otherwise be taken for changes to them.
+  const double heroineX = player.x;
+  const double heroineY = player.y;
+  const double startX = heroineX + bot.lastMoveX * speed;
+  const double startY = heroineY + bot.lastMoveY * speed;
   const int* active = EnemyBulletActive();
-  for (int slot = 0; slot <= poolCounters[PoolKind::EnemyBullet].highestUsed; ++slot) {
-    if (active[slot] != 1) continue;
+  const int highestUsed = poolCounters[PoolKind::EnemyBullet].highestUsed;
+  const bool screenHoldsSight = ScreenHoldsBoxAround(heroineX, heroineY, kDodgeSeeRange);
+  for (int slot = 0; slot <= highestUsed; ++slot) {
+    // The cheap tests first, the one that turns most away before the rest. A bullet that is
+    // not a number is turned away here, as the screen would.
     const double bulletX = enemyBullets.x[slot];
+    if (!(std::fabs(bulletX - heroineX) <= kDodgeSeeRange) || active[slot] != 1) continue;
     const double bulletY = enemyBullets.y[slot];
-    // The cheap tests first.
-    if (std::fabs(bulletX - player.x) > kDodgeSeeRange || std::fabs(bulletY - player.y) > kDodgeSeeRange ||
-        !OnScreen(bulletX, bulletY)) {
-      continue;
-    }
+    if (!(std::fabs(bulletY - heroineY) <= kDodgeSeeRange) || (!screenHoldsSight && !OnScreen(bulletX, bulletY))) continue;
     const Heading heading = HeadingOf(enemyBullets.moveAngle[slot]);
     SeenBullet& bullet = seenBullets[seenBulletCount];
     bullet.x = bulletX;
