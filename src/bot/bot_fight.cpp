@@ -58,7 +58,8 @@ struct FrameView {
   const int* enemyActive = nullptr;
   int standingStructures = 0;
   int nearTroopers[kEnemyCapacity];  // troopers on screen that may be within kTrooperAimRange
-  double nearTrooperDistance[kEnemyCapacity];  // their straight distances, once worked out; else -1
+  double nearTrooperDx[kEnemyCapacity];  // how far each is from her on each axis
+  double nearTrooperDy[kEnemyCapacity];
   int nearTrooperCount = 0;
 };
 
@@ -75,8 +76,7 @@ bool ScreenHoldsBoxAround(double x, double y, double reach) {
   return std::fabs(x - view.cameraX) + reach + 1.0 <= 336.0 && std::fabs(y - view.cameraY) + reach + 1.0 <= 256.0;
 }
 
-bool IsStructure(int slot) {
-  const int type = enemies.type[slot];
+bool IsStructureType(int type) {
   return type == EnemyType::Hive || type == EnemyType::Spawner || type == EnemyType::KeyTower ||
          type == EnemyType::Gate || type == EnemyType::Core;
 }
@@ -95,39 +95,45 @@ RouteBox ApproachBox(int slot) {
 
 double StraightDistance(int slot) { return std::hypot(enemies.x[slot] - player.x, enemies.y[slot] - player.y); }
 
-// True when the enemy is surely at least `distance` away, from one axis alone: the straight
-// distance is never below either axis's (less a hair for the rounding of hypot), so such an
-// enemy needs no hypot to be passed over.
-bool SurelyAsFarAs(int slot, double distance) {
-  constexpr double kRoundingHair = 1.0 - 1e-12;
-  return std::fabs(enemies.x[slot] - player.x) * kRoundingHair >= distance ||
-         std::fabs(enemies.y[slot] - player.y) * kRoundingHair >= distance;
-}
-
 // One pass over the enemies for the frame: the structures standing, and the troopers that the
 // aim and the crowd count may look at. A trooper beyond the aim's range on one axis (and a pixel
 // more, far beyond any rounding) is surely beyond every smaller range too, so leaving it out
 // changes neither; each of them still passes over those surely beyond its own range.
+// The troopers listed lie within the reach on both axes, so their distances from her are never
+// NaN: the lists' tests below need not think of one.
 void LookAtEnemies() {
   constexpr double kReach = kTrooperAimRange + 1.0;
-  const double left = player.x - kReach, right = player.x + kReach;
-  const double top = player.y - kReach, bottom = player.y + kReach;
+  // Read once: what is written down below could otherwise be taken for changes to them.
+  const double heroineX = player.x;
+  const double heroineY = player.y;
+  const double left = heroineX - kReach, right = heroineX + kReach;
+  const double top = heroineY - kReach, bottom = heroineY + kReach;
   view.cameraX = std::trunc(run.cameraX);
   view.cameraY = std::trunc(run.cameraY);
-  view.enemyActive = EnemyActive();
-  view.standingStructures = 0;
-  view.nearTrooperCount = 0;
+  const bool screenHoldsReach = ScreenHoldsBoxAround(heroineX, heroineY, kReach);
+  const int* active = EnemyActive();
+  view.enemyActive = active;
+  int structures = 0;
+  int near = 0;
   const int end = std::min(poolCounters[PoolKind::Enemy].highestUsed + 1, kEnemyCapacity);
   for (int slot = 0; slot < end; ++slot) {
-    if (view.enemyActive[slot] != 1) continue;
-    if (IsStructure(slot)) {
-      view.standingStructures += 1;
-    } else if (enemies.type[slot] == EnemyType::Trooper && enemies.x[slot] > left && enemies.x[slot] < right &&
-               enemies.y[slot] > top && enemies.y[slot] < bottom && OnScreen(enemies.x[slot], enemies.y[slot])) {
-      view.nearTrooperDistance[view.nearTrooperCount] = -1.0;
-      view.nearTroopers[view.nearTrooperCount++] = slot;
+    if (active[slot] != 1) continue;
+    // Most are troopers; a trooper is no structure.
+    const int type = enemies.type[slot];
+    if (type == EnemyType::Trooper) {
+      const double x = enemies.x[slot];
+      const double y = enemies.y[slot];
+      if (x > left && x < right && y > top && y < bottom && (screenHoldsReach || OnScreen(x, y))) {
+        view.nearTrooperDx[near] = x - heroineX;
+        view.nearTrooperDy[near] = y - heroineY;
+        view.nearTroopers[near++] = slot;
+      }
+    } else if (IsStructureType(type)) {
+      structures += 1;
     }
   }
+  view.standingStructures = structures;
+  view.nearTrooperCount = near;
 }
 
 struct TargetChoice {
@@ -402,33 +408,25 @@ Vector RouteStep() {
 
 // --- Aim --------------------------------------------------------------------------------------
 
-// The straight distance of a trooper of the frame's list, worked out once a frame.
-double NearTrooperDistance(int index) {
-  double& distance = view.nearTrooperDistance[index];
-  if (distance < 0.0) distance = StraightDistance(view.nearTroopers[index]);
-  return distance;
-}
-
+// The nearest trooper in a clear line of fire; of two as near, the first in the list.
 int NearestThreat() {
   int nearest = -1;
-  double nearestDistance = kTrooperAimRange;
+  DistanceLimit nearestDistance = LimitOf(kTrooperAimRange);
   for (int index = 0; index < view.nearTrooperCount; ++index) {
+    if (!HypotBelow(view.nearTrooperDx[index], view.nearTrooperDy[index], nearestDistance)) continue;
     const int slot = view.nearTroopers[index];
-    if (SurelyAsFarAs(slot, nearestDistance)) continue;
-    const double distance = NearTrooperDistance(index);
-    if (distance >= nearestDistance) continue;
     if (!LineOfFireClear(botGround.grid, player.x, player.y, enemies.x[slot], enemies.y[slot], -1)) continue;
     nearest = slot;
-    nearestDistance = distance;
+    nearestDistance = LimitOf(std::hypot(view.nearTrooperDx[index], view.nearTrooperDy[index]));
   }
   return nearest;
 }
 
 int TroopersWithin(double range) {
+  const DistanceLimit limit = LimitOf(range);
   int count = 0;
   for (int index = 0; index < view.nearTrooperCount; ++index) {
-    const int slot = view.nearTroopers[index];
-    if (!SurelyAsFarAs(slot, range) && NearTrooperDistance(index) < range) count += 1;
+    if (HypotBelow(view.nearTrooperDx[index], view.nearTrooperDy[index], limit)) count += 1;
   }
   return count;
 }
@@ -713,9 +711,10 @@ void DecideStagePlay(BotKeys& keys) {
   bool attacking = false;
   const int target = bot.targetSlot;
   if (target >= 0 && Alive(target)) {
-    const double distance = StraightDistance(target);
+    constexpr DistanceLimit kAttackLimit = LimitOf(kAttackRange);
+    const bool inRange = HypotBelow(enemies.x[target] - player.x, enemies.y[target] - player.y, kAttackLimit);
     const bool clear = WideLineOfFireClear(player.x, player.y, enemies.x[target], enemies.y[target], target);
-    if (distance < kAttackRange && clear) {
+    if (inRange && clear) {
       attacking = true;
       aim = AimAt(enemies.x[target], enemies.y[target]);
       goal = enemies.type[target] == EnemyType::Core       ? "shoot core"
