@@ -241,22 +241,27 @@ struct Heading {
 
 constexpr int kKnownHeadings = 1440;  // whole degrees from -kKnownHeadings to kKnownHeadings
 
-Heading knownHeadings[2 * kKnownHeadings + 1];
-bool headingKnown[2 * kKnownHeadings + 1] = {};
-
 Heading ComputeHeading(int degrees) {
   const double angle = degrees * kPi / 180.0;
   return Heading{std::cos(angle), std::sin(angle)};
 }
 
+// Every known heading, worked out once as the program starts (a few thousand sines, far less
+// than a stage's look-ups would spend asking whether each is known yet).
+struct KnownHeadings {
+  Heading headings[2 * kKnownHeadings + 1];
+  KnownHeadings() {
+    for (int degrees = -kKnownHeadings; degrees <= kKnownHeadings; ++degrees) {
+      headings[degrees + kKnownHeadings] = ComputeHeading(degrees);
+    }
+  }
+};
+
+const KnownHeadings knownHeadings;
+
 inline Heading HeadingOf(int degrees) {
   if (degrees < -kKnownHeadings || degrees > kKnownHeadings) return ComputeHeading(degrees);
-  const int index = degrees + kKnownHeadings;
-  if (!headingKnown[index]) {
-    knownHeadings[index] = ComputeHeading(degrees);
-    headingKnown[index] = true;
-  }
-  return knownHeadings[index];
+  return knownHeadings.headings[degrees + kKnownHeadings];
 }
 
 struct Aim {
