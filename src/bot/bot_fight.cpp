@@ -717,9 +717,9 @@ void DecideStagePlay(BotKeys& keys) {
   const int target = bot.targetSlot;
   if (target >= 0 && Alive(target)) {
     constexpr DistanceLimit kAttackLimit = LimitOf(kAttackRange);
-    const bool inRange = HypotBelow(enemies.x[target] - player.x, enemies.y[target] - player.y, kAttackLimit);
-    const bool clear = WideLineOfFireClear(player.x, player.y, enemies.x[target], enemies.y[target], target);
-    if (inRange && clear) {
+    // The line of fire only matters within range.
+    if (HypotBelow(enemies.x[target] - player.x, enemies.y[target] - player.y, kAttackLimit) &&
+        WideLineOfFireClear(player.x, player.y, enemies.x[target], enemies.y[target], target)) {
       attacking = true;
       aim = AimAt(enemies.x[target], enemies.y[target]);
       goal = enemies.type[target] == EnemyType::Core       ? "shoot core"
