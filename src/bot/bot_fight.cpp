@@ -16,6 +16,7 @@
 #include "bot/bot_menus.h"
 #include "bot/bot_state.h"
 #include "bot/cheap_math.h"
+#include "bot/step_choice.h"
 #include "bot/close_frames.h"
 #include "combat/enemy.h"
 #include "combat/enemy_bullets.h"
@@ -597,8 +598,9 @@ double DangerOfMove(Move move) {
   return danger;
 }
 
-// How dangerous it is to walk this way for the next frames, given the bullets seen this frame.
-// Each of the nine moves is weighed once a frame.
+// How dangerous it is to walk this way for the next frames, given the bullets seen this frame:
+// a sum of shares above zero, so never below zero. Each of the nine moves is weighed at most once
+// a frame.
 double Danger(Move move) {
   const int index = (move.x + 1) * 3 + (move.y + 1);
   if (!dangerKnown[index]) {
@@ -614,35 +616,37 @@ struct StepChoice {
 };
 
 // Of the nine ways to step (standing still included), the one that best follows the wish while
-// keeping clear of bullets.
+// keeping clear of bullets: the least cost, and of equal costs the first in the order x, then y,
+// from -1 to 1.
 StepChoice ChooseStep(Vector wish, double speed) {
   const double wishLength = Length(wish);
-  StepChoice best;
-  double bestCost = 1e18;
+  Move wanted[kMostStepWays];
+  Move possible[kMostStepWays];
+  StepPenalty penalties[kMostStepWays];
+  int way = 0;
   for (int x = -1; x <= 1; ++x) {
-    for (int y = -1; y <= 1; ++y) {
-      const Move wanted{x, y};
-      const Move possible = PossibleMove(wanted, speed);
-      double cost = Danger(possible);
-      const double danger = cost;
-      if (possible.x != wanted.x || possible.y != wanted.y) cost += 40.0;
+    for (int y = -1; y <= 1; ++y, ++way) {
+      wanted[way] = Move{x, y};
+      possible[way] = PossibleMove(wanted[way], speed);
+      StepPenalty& penalty = penalties[way];
+      penalty.blocked = possible[way].x != x || possible[way].y != y;
       if (wishLength > 0.5) {
         const double moveLength = std::hypot(x, y);
         const double followX = moveLength > 0 ? x / moveLength : 0.0;
         const double followY = moveLength > 0 ? y / moveLength : 0.0;
         const double offX = followX - wish.x / wishLength;
         const double offY = followY - wish.y / wishLength;
-        cost += 30.0 * (offX * offX + offY * offY);
+        penalty.addsFollow = true;
+        penalty.follow = 30.0 * (offX * offX + offY * offY);
       } else if (x != 0 || y != 0) {
-        cost += 8.0;
-      }
-      if (cost < bestCost) {
-        bestCost = cost;
-        best.move = wanted;
-        best.danger = danger;
+        penalty.addsFollow = true;
+        penalty.follow = 8.0;
       }
     }
   }
+  StepChoice best;
+  const int chosen = CheapestStep(penalties, way, [&](int index) { return Danger(possible[index]); }, best.danger);
+  if (chosen >= 0) best.move = wanted[chosen];
   return best;
 }
 
