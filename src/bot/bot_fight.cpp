@@ -489,9 +489,9 @@ Move PossibleMove(Move move, double speed) {
 }
 
 // A bullet close enough to matter this frame, with its step and, for each of her three ways to
-// step on each axis, the frames in which it may come close on that axis. Only frames close on
-// both axes can change the danger of a move: in any other the gap is at least the widest that
-// counts.
+// step on each axis, the frames in which it may come close on that axis (worked out for every
+// bullet the first time a move with that step is weighed). Only frames close on both axes can
+// change the danger of a move: in any other the gap is at least the widest that counts.
 struct SeenBullet {
   double x = 0.0;
   double y = 0.0;
@@ -507,6 +507,8 @@ SeenBullet seenBullets[kEnemyBulletCapacity];
 int seenBulletCount = 0;
 double seenSpeed = 0.0;
 bool dangerKnown[9] = {};  // by move: (x + 1) * 3 + (y + 1)
+bool closeXKnown[3] = {};  // by her step on the axis, + 1
+bool closeYKnown[3] = {};
 double dangerOfMove[9] = {};
 
 // Whether a bullet `offset + drift * frame` away from her on one axis stays at least the margin
@@ -524,6 +526,8 @@ void LookAtBullets(double speed) {
   seenBulletCount = 0;
   seenSpeed = speed;
   for (bool& known : dangerKnown) known = false;
+  for (bool& known : closeXKnown) known = false;
+  for (bool& known : closeYKnown) known = false;
   // Read once: the bullets written down below could otherwise be taken for changes to them.
   const double heroineX = player.x;
   const double heroineY = player.y;
@@ -549,15 +553,26 @@ void LookAtBullets(double speed) {
     if (AxisStaysClear(bullet.x - startX, bullet.stepX, speed) || AxisStaysClear(bullet.y - startY, bullet.stepY, speed)) {
       continue;
     }
-    // Her own step of the last frame lands first; this frame's choice from the next one on.
-    for (int move = -1; move <= 1; ++move) {
-      bullet.closeX[move + 1] = CloseFrames(bullet.x - startX + move * speed, bullet.stepX - move * speed);
-      bullet.closeY[move + 1] = CloseFrames(bullet.y - startY + move * speed, bullet.stepY - move * speed);
+    seenBulletCount += 1;
+  }
+}
+
+// The close frames of every bullet seen, for her step on each axis of the move, unless known.
+// Her own step of the last frame lands first; this frame's choice from the next one on.
+void LearnCloseFrames(Move move, double startX, double startY, double speed) {
+  if (!closeXKnown[move.x + 1]) {
+    for (int index = 0; index < seenBulletCount; ++index) {
+      SeenBullet& bullet = seenBullets[index];
+      bullet.closeX[move.x + 1] = CloseFrames(bullet.x - startX + move.x * speed, bullet.stepX - move.x * speed);
     }
-    // Close on both axes in the same frame for none of her steps: it adds no danger.
-    const FrameSet anyX = bullet.closeX[0] | bullet.closeX[1] | bullet.closeX[2];
-    const FrameSet anyY = bullet.closeY[0] | bullet.closeY[1] | bullet.closeY[2];
-    if ((anyX & anyY) != 0) seenBulletCount += 1;
+    closeXKnown[move.x + 1] = true;
+  }
+  if (!closeYKnown[move.y + 1]) {
+    for (int index = 0; index < seenBulletCount; ++index) {
+      SeenBullet& bullet = seenBullets[index];
+      bullet.closeY[move.y + 1] = CloseFrames(bullet.y - startY + move.y * speed, bullet.stepY - move.y * speed);
+    }
+    closeYKnown[move.y + 1] = true;
   }
 }
 
@@ -569,6 +584,7 @@ double DangerOfMove(Move move) {
   const double startY = player.y + bot.lastMoveY * speed;
   const double stepX = move.x * speed;
   const double stepY = move.y * speed;
+  LearnCloseFrames(move, startX, startY, speed);
   double danger = 0.0;
   for (int index = 0; index < seenBulletCount; ++index) {
     const SeenBullet& bullet = seenBullets[index];
