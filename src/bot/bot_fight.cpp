@@ -16,8 +16,8 @@
 #include "bot/bot_menus.h"
 #include "bot/bot_state.h"
 #include "bot/cheap_math.h"
-#include "bot/step_choice.h"
 #include "bot/close_frames.h"
+#include "bot/step_choice.h"
 #include "combat/enemy.h"
 #include "combat/enemy_bullets.h"
 #include "input/input_state.h"
@@ -99,9 +99,8 @@ double StraightDistance(int slot) { return std::hypot(enemies.x[slot] - player.x
 // One pass over the enemies for the frame: the structures standing, and the troopers that the
 // aim and the crowd count may look at. A trooper beyond the aim's range on one axis (and a pixel
 // more, far beyond any rounding) is surely beyond every smaller range too, so leaving it out
-// changes neither; each of them still passes over those surely beyond its own range.
-// The troopers listed lie within the reach on both axes, so their distances from her are never
-// NaN: the lists' tests below need not think of one.
+// changes neither; each of them still tells the distances against its own range. The troopers
+// listed lie within that reach on both axes, so their distances from her are never NaN.
 void LookAtEnemies() {
   constexpr double kReach = kTrooperAimRange + 1.0;
   // Read once: what is written down below could otherwise be taken for changes to them.

@@ -5,16 +5,11 @@
 #include <cmath>
 #include <limits>
 
-// std::fmax and std::fmin without the call, NaN included: the plain choice differs from theirs
-// only when it picked a NaN, and then the other number (itself perhaps a NaN) is theirs.
+// std::fmax without the call, NaN included: the plain choice differs from fmax's only when it
+// picked a NaN, and then the other number (itself perhaps a NaN) is fmax's.
 inline double Larger(double a, double b) {
   const double larger = a > b ? a : b;
   return std::isnan(larger) ? a : larger;
-}
-
-inline double Smaller(double a, double b) {
-  const double smaller = a < b ? a : b;
-  return std::isnan(smaller) ? a : smaller;
 }
 
 // A limit on a straight distance, set up once for telling whether std::hypot(dx, dy) falls below

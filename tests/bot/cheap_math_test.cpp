@@ -1,5 +1,5 @@
-// The bot's stand-ins for library calls against the calls themselves: the larger and smaller of
-// two numbers with NaN, zeros and infinities among them, and distances below a limit right at the
+// The bot's stand-ins for library calls against the calls themselves: the larger of two numbers
+// with NaN, zeros and infinities among them, and distances below a limit right at the
 // limit, an ulp to either side, at the edges of the shortcut, and for sides tiny, huge, infinite
 // or not numbers.
 #include "bot/cheap_math.h"
@@ -20,7 +20,7 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // The same number, or both NaN.
 bool Same(double a, double b) { return std::isnan(a) ? std::isnan(b) : std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
-TEST(CheapMathTest, LargerAndSmallerAreFmaxAndFmin) {
+TEST(CheapMathTest, LargerIsFmax) {
   const double numbers[] = {0.0, -0.0, 1.0, -1.0, 6.5, std::nextafter(6.5, 7.0), 1e9, -1e300, kInfinity, -kInfinity, kNaN, -kNaN};
   for (const double a : numbers) {
     for (const double b : numbers) {
@@ -28,7 +28,6 @@ TEST(CheapMathTest, LargerAndSmallerAreFmaxAndFmin) {
       // Zeros of both signs are equal, and either may be the answer: the bot's answer is b's.
       const bool zeros = a == 0.0 && b == 0.0;
       EXPECT_TRUE(Same(Larger(a, b), zeros ? b : std::fmax(a, b)));
-      EXPECT_TRUE(Same(Smaller(a, b), zeros ? b : std::fmin(a, b)));
     }
   }
 }
