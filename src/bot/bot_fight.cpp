@@ -15,6 +15,9 @@
 #include "app/run_state.h"
 #include "bot/bot_menus.h"
 #include "bot/bot_state.h"
+#include "bot/cheap_math.h"
+#include "bot/close_frames.h"
+#include "bot/step_choice.h"
 #include "combat/enemy.h"
 #include "combat/enemy_bullets.h"
 #include "input/input_state.h"
@@ -33,13 +36,9 @@ constexpr int kHiveDetourCells = 14;
 constexpr int kSpawnerDetourCells = 4;
 static_assert(kSpawnerDetourCells <= kHiveDetourCells, "the search settles every distance up to a hive's detour");
 constexpr int kLowHitPoints = 30;
-constexpr int kDodgeLookAhead = 24;
 constexpr double kDodgeSeeRange = 120.0;
 constexpr int kNoProgressFrames = 240;
 constexpr double kShotHalfSpread = 10.0;
-// The widest gap between a bullet and her that still adds danger, and a pixel more: far beyond
-// any rounding of the sums that pass bullets over.
-constexpr double kBulletMargin = 11.0;
 
 struct Move {
   int x = 0;  // -1, 0, 1
@@ -60,7 +59,8 @@ struct FrameView {
   const int* enemyActive = nullptr;
   int standingStructures = 0;
   int nearTroopers[kEnemyCapacity];  // troopers on screen that may be within kTrooperAimRange
-  double nearTrooperDistance[kEnemyCapacity];  // their straight distances, once worked out; else -1
+  double nearTrooperDx[kEnemyCapacity];  // how far each is from her on each axis
+  double nearTrooperDy[kEnemyCapacity];
   int nearTrooperCount = 0;
 };
 
@@ -70,8 +70,14 @@ bool OnScreen(double x, double y) {
   return std::fabs(x - view.cameraX) <= 336.0 && std::fabs(y - view.cameraY) <= 256.0;
 }
 
-bool IsStructure(int slot) {
-  const int type = enemies.type[slot];
+// Whether everything within `reach` of the point on both axes is surely on screen: the point is
+// at least that far, and a pixel more, inside each edge. The pixel is far more than the rounding
+// of the differences, so OnScreen holds for any such place, whatever the rounding.
+bool ScreenHoldsBoxAround(double x, double y, double reach) {
+  return std::fabs(x - view.cameraX) + reach + 1.0 <= 336.0 && std::fabs(y - view.cameraY) + reach + 1.0 <= 256.0;
+}
+
+bool IsStructureType(int type) {
   return type == EnemyType::Hive || type == EnemyType::Spawner || type == EnemyType::KeyTower ||
          type == EnemyType::Gate || type == EnemyType::Core;
 }
@@ -90,39 +96,44 @@ RouteBox ApproachBox(int slot) {
 
 double StraightDistance(int slot) { return std::hypot(enemies.x[slot] - player.x, enemies.y[slot] - player.y); }
 
-// True when the enemy is surely at least `distance` away, from one axis alone: the straight
-// distance is never below either axis's (less a hair for the rounding of hypot), so such an
-// enemy needs no hypot to be passed over.
-bool SurelyAsFarAs(int slot, double distance) {
-  constexpr double kRoundingHair = 1.0 - 1e-12;
-  return std::fabs(enemies.x[slot] - player.x) * kRoundingHair >= distance ||
-         std::fabs(enemies.y[slot] - player.y) * kRoundingHair >= distance;
-}
-
 // One pass over the enemies for the frame: the structures standing, and the troopers that the
 // aim and the crowd count may look at. A trooper beyond the aim's range on one axis (and a pixel
 // more, far beyond any rounding) is surely beyond every smaller range too, so leaving it out
-// changes neither; each of them still passes over those surely beyond its own range.
+// changes neither; each of them still tells the distances against its own range. The troopers
+// listed lie within that reach on both axes, so their distances from her are never NaN.
 void LookAtEnemies() {
   constexpr double kReach = kTrooperAimRange + 1.0;
-  const double left = player.x - kReach, right = player.x + kReach;
-  const double top = player.y - kReach, bottom = player.y + kReach;
+  // Read once: what is written down below could otherwise be taken for changes to them.
+  const double heroineX = player.x;
+  const double heroineY = player.y;
+  const double left = heroineX - kReach, right = heroineX + kReach;
+  const double top = heroineY - kReach, bottom = heroineY + kReach;
   view.cameraX = std::trunc(run.cameraX);
   view.cameraY = std::trunc(run.cameraY);
-  view.enemyActive = EnemyActive();
-  view.standingStructures = 0;
-  view.nearTrooperCount = 0;
+  const bool screenHoldsReach = ScreenHoldsBoxAround(heroineX, heroineY, kReach);
+  const int* active = EnemyActive();
+  view.enemyActive = active;
+  int structures = 0;
+  int near = 0;
   const int end = std::min(poolCounters[PoolKind::Enemy].highestUsed + 1, kEnemyCapacity);
   for (int slot = 0; slot < end; ++slot) {
-    if (view.enemyActive[slot] != 1) continue;
-    if (IsStructure(slot)) {
-      view.standingStructures += 1;
-    } else if (enemies.type[slot] == EnemyType::Trooper && enemies.x[slot] > left && enemies.x[slot] < right &&
-               enemies.y[slot] > top && enemies.y[slot] < bottom && OnScreen(enemies.x[slot], enemies.y[slot])) {
-      view.nearTrooperDistance[view.nearTrooperCount] = -1.0;
-      view.nearTroopers[view.nearTrooperCount++] = slot;
+    if (active[slot] != 1) continue;
+    // Most are troopers; a trooper is no structure.
+    const int type = enemies.type[slot];
+    if (type == EnemyType::Trooper) {
+      const double x = enemies.x[slot];
+      const double y = enemies.y[slot];
+      if (x > left && x < right && y > top && y < bottom && (screenHoldsReach || OnScreen(x, y))) {
+        view.nearTrooperDx[near] = x - heroineX;
+        view.nearTrooperDy[near] = y - heroineY;
+        view.nearTroopers[near++] = slot;
+      }
+    } else if (IsStructureType(type)) {
+      structures += 1;
     }
   }
+  view.standingStructures = structures;
+  view.nearTrooperCount = near;
 }
 
 struct TargetChoice {
@@ -230,22 +241,27 @@ struct Heading {
 
 constexpr int kKnownHeadings = 1440;  // whole degrees from -kKnownHeadings to kKnownHeadings
 
-Heading knownHeadings[2 * kKnownHeadings + 1];
-bool headingKnown[2 * kKnownHeadings + 1] = {};
-
 Heading ComputeHeading(int degrees) {
   const double angle = degrees * kPi / 180.0;
   return Heading{std::cos(angle), std::sin(angle)};
 }
 
+// Every known heading, worked out once as the program starts (a few thousand sines, far less
+// than a stage's look-ups would spend asking whether each is known yet).
+struct KnownHeadings {
+  Heading headings[2 * kKnownHeadings + 1];
+  KnownHeadings() {
+    for (int degrees = -kKnownHeadings; degrees <= kKnownHeadings; ++degrees) {
+      headings[degrees + kKnownHeadings] = ComputeHeading(degrees);
+    }
+  }
+};
+
+const KnownHeadings knownHeadings;
+
 inline Heading HeadingOf(int degrees) {
   if (degrees < -kKnownHeadings || degrees > kKnownHeadings) return ComputeHeading(degrees);
-  const int index = degrees + kKnownHeadings;
-  if (!headingKnown[index]) {
-    knownHeadings[index] = ComputeHeading(degrees);
-    headingKnown[index] = true;
-  }
-  return knownHeadings[index];
+  return knownHeadings.headings[degrees + kKnownHeadings];
 }
 
 struct Aim {
@@ -397,33 +413,25 @@ Vector RouteStep() {
 
 // --- Aim --------------------------------------------------------------------------------------
 
-// The straight distance of a trooper of the frame's list, worked out once a frame.
-double NearTrooperDistance(int index) {
-  double& distance = view.nearTrooperDistance[index];
-  if (distance < 0.0) distance = StraightDistance(view.nearTroopers[index]);
-  return distance;
-}
-
+// The nearest trooper in a clear line of fire; of two as near, the first in the list.
 int NearestThreat() {
   int nearest = -1;
-  double nearestDistance = kTrooperAimRange;
+  DistanceLimit nearestDistance = LimitOf(kTrooperAimRange);
   for (int index = 0; index < view.nearTrooperCount; ++index) {
+    if (!HypotBelow(view.nearTrooperDx[index], view.nearTrooperDy[index], nearestDistance)) continue;
     const int slot = view.nearTroopers[index];
-    if (SurelyAsFarAs(slot, nearestDistance)) continue;
-    const double distance = NearTrooperDistance(index);
-    if (distance >= nearestDistance) continue;
     if (!LineOfFireClear(botGround.grid, player.x, player.y, enemies.x[slot], enemies.y[slot], -1)) continue;
     nearest = slot;
-    nearestDistance = distance;
+    nearestDistance = LimitOf(std::hypot(view.nearTrooperDx[index], view.nearTrooperDy[index]));
   }
   return nearest;
 }
 
 int TroopersWithin(double range) {
+  const DistanceLimit limit = LimitOf(range);
   int count = 0;
   for (int index = 0; index < view.nearTrooperCount; ++index) {
-    const int slot = view.nearTroopers[index];
-    if (!SurelyAsFarAs(slot, range) && NearTrooperDistance(index) < range) count += 1;
+    if (HypotBelow(view.nearTrooperDx[index], view.nearTrooperDy[index], limit)) count += 1;
   }
   return count;
 }
@@ -479,59 +487,17 @@ Move PossibleMove(Move move, double speed) {
   return result;
 }
 
-// std::fmax and std::fmin without the library call; the same answers, NaN included.
-double Larger(double a, double b) {
-  if (std::isnan(a)) return b;
-  if (std::isnan(b)) return a;
-  return a > b ? a : b;
-}
-
-double Smaller(double a, double b) {
-  if (std::isnan(a)) return b;
-  if (std::isnan(b)) return a;
-  return a < b ? a : b;
-}
-
-// Frames 1 to kDodgeLookAhead in which a bullet may come close on one axis; empty when last is
-// below first.
-struct FrameSpan {
-  int first = 1;
-  int last = kDodgeLookAhead;
-};
-
-// The frames in which a bullet `offset + drift * frame` away from her on one axis may come
-// within the largest gap that counts. A pixel is added to that gap, far more than any rounding of
-// the sums, and the ends are rounded outward.
-inline FrameSpan CloseFrames(double offset, double drift) {
-  FrameSpan span;
-  if (std::fabs(drift) < 1e-9) {
-    if (!(std::fabs(offset) < kBulletMargin)) span.last = span.first - 1;
-    return span;
-  }
-  double from = (-kBulletMargin - offset) / drift;
-  double to = (kBulletMargin - offset) / drift;
-  if (from > to) std::swap(from, to);
-  if (!(from <= to)) return span;  // not a number: keep every frame
-  if (from > span.last || to < span.first) {
-    span.last = span.first - 1;
-    return span;
-  }
-  if (from > span.first) span.first = static_cast<int>(std::floor(from));
-  if (to < span.last) span.last = static_cast<int>(std::ceil(to));
-  return span;
-}
-
 // A bullet close enough to matter this frame, with its step and, for each of her three ways to
-// step on each axis, the frames in which it may come close on that axis. Only frames close on
-// both axes can change the danger of a move: in any other the gap is at least the widest that
-// counts.
+// step on each axis, the frames in which it may come close on that axis (worked out for every
+// bullet the first time a move with that step is weighed). Only frames close on both axes can
+// change the danger of a move: in any other the gap is at least the widest that counts.
 struct SeenBullet {
   double x = 0.0;
   double y = 0.0;
   double stepX = 0.0;
   double stepY = 0.0;
-  FrameSpan closeX[3];  // by her step on the axis, + 1
-  FrameSpan closeY[3];
+  FrameSet closeX[3];  // by her step on the axis, + 1
+  FrameSet closeY[3];
 };
 
 // Found once per frame, in slot order: the bullets, the heroine and her speed stand still while
@@ -540,6 +506,8 @@ SeenBullet seenBullets[kEnemyBulletCapacity];
 int seenBulletCount = 0;
 double seenSpeed = 0.0;
 bool dangerKnown[9] = {};  // by move: (x + 1) * 3 + (y + 1)
+bool closeXKnown[3] = {};  // by her step on the axis, + 1
+bool closeYKnown[3] = {};
 double dangerOfMove[9] = {};
 
 // Whether a bullet `offset + drift * frame` away from her on one axis stays at least the margin
@@ -553,28 +521,27 @@ inline bool AxisStaysClear(double offset, double drift, double speed) {
   return !(passing > 1.0 && passing < kDodgeLookAhead) || apart(passing) >= kBulletMargin;
 }
 
-// The frames from the first of the spans to the last of them: all of theirs and perhaps more.
-inline FrameSpan Hull(const FrameSpan (&spans)[3]) {
-  return FrameSpan{std::min({spans[0].first, spans[1].first, spans[2].first}),
-                   std::max({spans[0].last, spans[1].last, spans[2].last})};
-}
-
 void LookAtBullets(double speed) {
   seenBulletCount = 0;
   seenSpeed = speed;
   for (bool& known : dangerKnown) known = false;
-  const double startX = player.x + bot.lastMoveX * speed;
-  const double startY = player.y + bot.lastMoveY * speed;
+  for (bool& known : closeXKnown) known = false;
+  for (bool& known : closeYKnown) known = false;
+  // Read once: the bullets written down below could otherwise be taken for changes to them.
+  const double heroineX = player.x;
+  const double heroineY = player.y;
+  const double startX = heroineX + bot.lastMoveX * speed;
+  const double startY = heroineY + bot.lastMoveY * speed;
   const int* active = EnemyBulletActive();
-  for (int slot = 0; slot <= poolCounters[PoolKind::EnemyBullet].highestUsed; ++slot) {
-    if (active[slot] != 1) continue;
+  const int highestUsed = poolCounters[PoolKind::EnemyBullet].highestUsed;
+  const bool screenHoldsSight = ScreenHoldsBoxAround(heroineX, heroineY, kDodgeSeeRange);
+  for (int slot = 0; slot <= highestUsed; ++slot) {
+    // The cheap tests first, the one that turns most away before the rest. A bullet that is
+    // not a number is turned away here, as the screen would.
     const double bulletX = enemyBullets.x[slot];
+    if (!(std::fabs(bulletX - heroineX) <= kDodgeSeeRange) || active[slot] != 1) continue;
     const double bulletY = enemyBullets.y[slot];
-    // The cheap tests first.
-    if (std::fabs(bulletX - player.x) > kDodgeSeeRange || std::fabs(bulletY - player.y) > kDodgeSeeRange ||
-        !OnScreen(bulletX, bulletY)) {
-      continue;
-    }
+    if (!(std::fabs(bulletY - heroineY) <= kDodgeSeeRange) || (!screenHoldsSight && !OnScreen(bulletX, bulletY))) continue;
     const Heading heading = HeadingOf(enemyBullets.moveAngle[slot]);
     SeenBullet& bullet = seenBullets[seenBulletCount];
     bullet.x = bulletX;
@@ -585,48 +552,70 @@ void LookAtBullets(double speed) {
     if (AxisStaysClear(bullet.x - startX, bullet.stepX, speed) || AxisStaysClear(bullet.y - startY, bullet.stepY, speed)) {
       continue;
     }
-    // Her own step of the last frame lands first; this frame's choice from the next one on.
-    for (int move = -1; move <= 1; ++move) {
-      bullet.closeX[move + 1] = CloseFrames(bullet.x - startX + move * speed, bullet.stepX - move * speed);
-      bullet.closeY[move + 1] = CloseFrames(bullet.y - startY + move * speed, bullet.stepY - move * speed);
+    seenBulletCount += 1;
+  }
+}
+
+// The close frames of every bullet seen, for her step on each axis of the move, unless known.
+// Her own step of the last frame lands first; this frame's choice from the next one on.
+void LearnCloseFrames(Move move, double startX, double startY, double speed) {
+  if (!closeXKnown[move.x + 1]) {
+    for (int index = 0; index < seenBulletCount; ++index) {
+      SeenBullet& bullet = seenBullets[index];
+      bullet.closeX[move.x + 1] = CloseFrames(bullet.x - startX + move.x * speed, bullet.stepX - move.x * speed);
     }
-    // Close on both axes in the same frame for none of her steps: it adds no danger. (One kept
-    // for nothing only costs a look at its spans.)
-    const FrameSpan hullX = Hull(bullet.closeX);
-    const FrameSpan hullY = Hull(bullet.closeY);
-    if (std::max(hullX.first, hullY.first) <= std::min(hullX.last, hullY.last)) seenBulletCount += 1;
+    closeXKnown[move.x + 1] = true;
+  }
+  if (!closeYKnown[move.y + 1]) {
+    for (int index = 0; index < seenBulletCount; ++index) {
+      SeenBullet& bullet = seenBullets[index];
+      bullet.closeY[move.y + 1] = CloseFrames(bullet.y - startY + move.y * speed, bullet.stepY - move.y * speed);
+    }
+    closeYKnown[move.y + 1] = true;
   }
 }
 
 double DangerOfMove(Move move) {
   const double speed = seenSpeed;
+  // Her place in a frame is worked out as it always was, start + step * (frame - 1): only the
+  // parts that stay the same are taken out of the loop.
+  const double startX = player.x + bot.lastMoveX * speed;
+  const double startY = player.y + bot.lastMoveY * speed;
+  const double stepX = move.x * speed;
+  const double stepY = move.y * speed;
+  LearnCloseFrames(move, startX, startY, speed);
   double danger = 0.0;
   for (int index = 0; index < seenBulletCount; ++index) {
     const SeenBullet& bullet = seenBullets[index];
-    const FrameSpan& closeX = bullet.closeX[move.x + 1];
-    const FrameSpan& closeY = bullet.closeY[move.y + 1];
-    const int first = std::max(closeX.first, closeY.first);
-    const int last = std::min(closeX.last, closeY.last);
+    // In any other frame the gap is at least the widest that counts.
+    const FrameSet close = bullet.closeX[move.x + 1] & bullet.closeY[move.y + 1];
+    if (close == 0) continue;
+    const int first = FirstFrame(close);
+    const int last = LastFrame(close);
     double closest = 1e9;
-    for (int frame = first; frame <= last; ++frame) {
-      const double heroineX = player.x + bot.lastMoveX * speed + move.x * speed * (frame - 1);
-      const double heroineY = player.y + bot.lastMoveY * speed + move.y * speed * (frame - 1);
-      const double gap = Larger(std::fabs(bullet.x + bullet.stepX * frame - heroineX),
-                                std::fabs(bullet.y + bullet.stepY * frame - heroineY));
+    // The frame and the one before it as numbers: whole numbers this small count exactly.
+    double frameNumber = first;
+    for (int frame = first; frame <= last; ++frame, frameNumber += 1.0) {
+      const double heroineX = startX + stepX * (frameNumber - 1.0);
+      const double heroineY = startY + stepY * (frameNumber - 1.0);
+      const double gap = Larger(std::fabs(bullet.x + bullet.stepX * frameNumber - heroineX),
+                                std::fabs(bullet.y + bullet.stepY * frameNumber - heroineY));
       if (gap < 6.5) {
         danger += 3000.0 / (frame + 2);
         closest = 0.0;
         break;
       }
-      closest = Smaller(closest, gap);
+      // Never a NaN here: a gap that is one leaves it as it was, as std::fmin would.
+      if (gap < closest) closest = gap;
     }
     if (closest > 0.0 && closest < 10.0) danger += (10.0 - closest) * 3.0;
   }
   return danger;
 }
 
-// How dangerous it is to walk this way for the next frames, given the bullets seen this frame.
-// Each of the nine moves is weighed once a frame.
+// How dangerous it is to walk this way for the next frames, given the bullets seen this frame:
+// a sum of shares above zero, so never below zero. Each of the nine moves is weighed at most once
+// a frame.
 double Danger(Move move) {
   const int index = (move.x + 1) * 3 + (move.y + 1);
   if (!dangerKnown[index]) {
@@ -642,35 +631,37 @@ struct StepChoice {
 };
 
 // Of the nine ways to step (standing still included), the one that best follows the wish while
-// keeping clear of bullets.
+// keeping clear of bullets: the least cost, and of equal costs the first in the order x, then y,
+// from -1 to 1.
 StepChoice ChooseStep(Vector wish, double speed) {
   const double wishLength = Length(wish);
-  StepChoice best;
-  double bestCost = 1e18;
+  Move wanted[kMostStepWays];
+  Move possible[kMostStepWays];
+  StepPenalty penalties[kMostStepWays];
+  int way = 0;
   for (int x = -1; x <= 1; ++x) {
-    for (int y = -1; y <= 1; ++y) {
-      const Move wanted{x, y};
-      const Move possible = PossibleMove(wanted, speed);
-      double cost = Danger(possible);
-      const double danger = cost;
-      if (possible.x != wanted.x || possible.y != wanted.y) cost += 40.0;
+    for (int y = -1; y <= 1; ++y, ++way) {
+      wanted[way] = Move{x, y};
+      possible[way] = PossibleMove(wanted[way], speed);
+      StepPenalty& penalty = penalties[way];
+      penalty.blocked = possible[way].x != x || possible[way].y != y;
       if (wishLength > 0.5) {
         const double moveLength = std::hypot(x, y);
         const double followX = moveLength > 0 ? x / moveLength : 0.0;
         const double followY = moveLength > 0 ? y / moveLength : 0.0;
         const double offX = followX - wish.x / wishLength;
         const double offY = followY - wish.y / wishLength;
-        cost += 30.0 * (offX * offX + offY * offY);
+        penalty.addsFollow = true;
+        penalty.follow = 30.0 * (offX * offX + offY * offY);
       } else if (x != 0 || y != 0) {
-        cost += 8.0;
-      }
-      if (cost < bestCost) {
-        bestCost = cost;
-        best.move = wanted;
-        best.danger = danger;
+        penalty.addsFollow = true;
+        penalty.follow = 8.0;
       }
     }
   }
+  StepChoice best;
+  const int chosen = CheapestStep(penalties, way, [&](int index) { return Danger(possible[index]); }, best.danger);
+  if (chosen >= 0) best.move = wanted[chosen];
   return best;
 }
 
@@ -744,9 +735,10 @@ void DecideStagePlay(BotKeys& keys) {
   bool attacking = false;
   const int target = bot.targetSlot;
   if (target >= 0 && Alive(target)) {
-    const double distance = StraightDistance(target);
-    const bool clear = WideLineOfFireClear(player.x, player.y, enemies.x[target], enemies.y[target], target);
-    if (distance < kAttackRange && clear) {
+    constexpr DistanceLimit kAttackLimit = LimitOf(kAttackRange);
+    // The line of fire only matters within range.
+    if (HypotBelow(enemies.x[target] - player.x, enemies.y[target] - player.y, kAttackLimit) &&
+        WideLineOfFireClear(player.x, player.y, enemies.x[target], enemies.y[target], target)) {
       attacking = true;
       aim = AimAt(enemies.x[target], enemies.y[target]);
       goal = enemies.type[target] == EnemyType::Core       ? "shoot core"

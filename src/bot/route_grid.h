@@ -26,13 +26,16 @@ void BuildRouteGrid(RouteGrid& grid);
 
 bool CellInGrid(int x, int y);
 
-// The cell a point lies in; points off the grid are held to its edge.
-inline RouteCell CellOf(double worldX, double worldY) {
-  RouteCell cell;
-  cell.x = std::clamp(static_cast<int>(std::floor(worldX / kRouteCellSize)), 0, kRouteGridCells - 1);
-  cell.y = std::clamp(static_cast<int>(std::floor(worldY / kRouteCellSize)), 0, kRouteGridCells - 1);
-  return cell;
+// The column or row a coordinate lies in, held to the grid. On the grid the cells counted are
+// not below zero, and there the floor is the whole part, which needs no call to floor.
+inline int CellIndexOf(double world) {
+  const double cells = world / kRouteCellSize;
+  if (cells >= 0.0 && cells < kRouteGridCells) return static_cast<int>(cells);
+  return std::clamp(static_cast<int>(std::floor(cells)), 0, kRouteGridCells - 1);
 }
+
+// The cell a point lies in; points off the grid are held to its edge.
+inline RouteCell CellOf(double worldX, double worldY) { return RouteCell{CellIndexOf(worldX), CellIndexOf(worldY)}; }
 
 double CellCentre(int cell);
 bool CellWalkable(const RouteGrid& grid, int x, int y);

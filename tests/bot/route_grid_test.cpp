@@ -3,13 +3,14 @@
 // among them), on grids from open to crowded, each cell asked for in any order. The nearest cell of each of several boxes, found by
 // a search that stops early, against the least of the plain search's distances over the box; the
 // region a search learns when it runs to its end, against the plain search's reach. Lines of fire
-// against a look at every sample's cell.
+// against a look at every sample's cell. The cell of a point against floor and clamp.
 #include "bot/route_grid.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <random>
 #include <vector>
@@ -45,6 +46,40 @@ void PlainSearch(const RouteGrid& grid, const std::vector<RouteCell>& starts, Pl
         frontier.push_back(RouteCell{x, y});
       }
     }
+  }
+}
+
+TEST(RouteGridTest, CellOfAPointIsTheFloorOfItsCellsHeldToTheGrid) {
+  const auto floorAndClamp = [](double world) {
+    return std::clamp(static_cast<int>(std::floor(world / kRouteCellSize)), 0, kRouteGridCells - 1);
+  };
+  constexpr double kEdge = kRouteGridCells * kRouteCellSize;
+  const double tiny = std::numeric_limits<double>::denorm_min();
+  // (Points whose cell count overflows an int have no cell: the floor's conversion is undefined.)
+  struct Case {
+    double world;
+    int cell;
+  };
+  const Case cases[] = {
+      {0.0, 0}, {-0.0, 0}, {tiny, 0}, {-tiny, 0}, {-0.5, 0}, {-32.0, 0}, {-1e9, 0},
+      {31.999999999999996, 0}, {32.0, 1}, {std::nextafter(32.0, 0.0), 0}, {100.0, 3}, {4000.5, 125},
+      {std::nextafter(kEdge - kRouteCellSize, 0.0), kRouteGridCells - 2}, {kEdge - kRouteCellSize, kRouteGridCells - 1},
+      {std::nextafter(kEdge, 0.0), kRouteGridCells - 1}, {kEdge, kRouteGridCells - 1},
+      {kEdge + 0.5, kRouteGridCells - 1}, {1e9, kRouteGridCells - 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.world);
+    EXPECT_EQ(CellIndexOf(c.world), c.cell);
+    EXPECT_EQ(CellIndexOf(c.world), floorAndClamp(c.world));
+    const RouteCell cell = CellOf(c.world, kEdge - c.world);
+    EXPECT_EQ(cell.x, floorAndClamp(c.world));
+    EXPECT_EQ(cell.y, floorAndClamp(kEdge - c.world));
+  }
+  std::mt19937 random(32);  // the test's own numbers, fixed
+  std::uniform_real_distribution<double> world(-100.0, kEdge + 100.0);
+  for (int round = 0; round < 100000; ++round) {
+    const double x = round % 3 == 0 ? std::nextafter(std::round(world(random) / 32.0) * 32.0, -1e9) : world(random);
+    ASSERT_EQ(CellIndexOf(x), floorAndClamp(x)) << x;
   }
 }
 
