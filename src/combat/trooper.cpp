@@ -236,9 +236,10 @@ bool HeldWhereverItAims(int slot, double offsetX, double offsetY, double speed) 
   int facing = enemies.facing[slot];
   if (!SurelyAimsWithinFacing(facing, offsetX, offsetY) && !RoughFacing(offsetX, offsetY, facing)) return false;
 
-  const double distance = std::sqrt(offsetX * offsetX + offsetY * offsetY);
-  const double velocityX = offsetX / distance * speed;
-  const double velocityY = offsetY / distance * speed;
+  // One division for both parts: the step differs from the exact one by a few roundings only.
+  const double stepPerOffset = speed / std::sqrt(offsetX * offsetX + offsetY * offsetY);
+  const double velocityX = offsetX * stepPerOffset;
+  const double velocityY = offsetY * stepPerOffset;
   const double x = enemies.x[slot];
   const double y = enemies.y[slot];
   if (!SurelyEndsInside(slot, last.horizontal, x + velocityX, y + velocityY) ||
