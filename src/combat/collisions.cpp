@@ -83,8 +83,8 @@ void SettleBullet(int bullet) {
 }  // namespace
 
 void CheckCollisions() {
-  // The enemy grid is as the enemies' pass left it: that pass made it again from the pool, and
-  // everything that moves or makes an enemy enters it there.
+  // The enemy grid is up to date: everything that moves or makes an enemy enters it there, and a
+  // kill takes it out.
   const int* shotActive = PlayerShotActive();
   for (int shot = 0; shot <= poolCounters[PoolKind::PlayerShot].highestUsed; ++shot) {
     if (shotActive[shot] == 1) SettleShot(shot);

@@ -306,7 +306,7 @@ void UpdateTrooper(int slot) {
     WalkAhead(slot);
   }
   if (!held) BlockStep(slot);
-  // One held in place is still where the grid has it: the enemies' pass entered it first.
+  // One held in place is still where the grid has it: it was entered when it last moved or was made.
   if (enemies.velocityX[slot] != 0.0 || enemies.velocityY[slot] != 0.0) {
     enemies.x[slot] += enemies.velocityX[slot];
     enemies.y[slot] += enemies.velocityY[slot];
