@@ -146,12 +146,16 @@ void InitFramePacing() {
 
 bool SaveBackBuffer(const std::string& path) {
   if (core.renderer == nullptr || core.backBuffer == nullptr) return false;
-  std::vector<unsigned int> pixels(static_cast<size_t>(kGameWidth) * kGameHeight);
-  SDL_SetRenderTarget(core.renderer, core.backBuffer);
-  const int result = SDL_RenderReadPixels(core.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
-                                          kGameWidth * 4);
-  RestoreSelectedTarget();
-  if (result != 0) return false;
+  std::vector<unsigned int> pixels(static_cast<size_t>(kGameWidth) * kGameHeight);  // black
+  // Without drawing the back buffer is a single pixel that nothing is drawn into: the picture is
+  // the black it starts as.
+  if (!PlatformNoDraw()) {
+    SDL_SetRenderTarget(core.renderer, core.backBuffer);
+    const int result = SDL_RenderReadPixels(core.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                                            kGameWidth * 4);
+    RestoreSelectedTarget();
+    if (result != 0) return false;
+  }
   for (unsigned int& pixel : pixels) pixel &= 0x00FFFFFFu;
   const bool isBmp = path.size() >= 4 && (path.compare(path.size() - 4, 4, ".bmp") == 0 ||
                                           path.compare(path.size() - 4, 4, ".BMP") == 0);

@@ -139,8 +139,10 @@ int InitPlatform() {
   SDL_RendererInfo rendererInfo;
   core.softwareRenderer = SDL_GetRendererInfo(core.renderer, &rendererInfo) == 0 &&
                           (rendererInfo.flags & SDL_RENDERER_SOFTWARE) != 0;
+  // Without drawing nothing ever reaches the back buffer (its screenshots are black without
+  // reading it), so it is a single pixel too: a full one is 1.2 MB allocated and cleared.
   core.backBuffer = SDL_CreateTexture(core.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                      kGameWidth, kGameHeight);
+                                      PlatformNoDraw() ? 1 : kGameWidth, PlatformNoDraw() ? 1 : kGameHeight);
   if (core.backBuffer == nullptr) {
     PlatformWarning(std::string("cannot create the frame buffer: ") + SDL_GetError());
     ShutdownPlatform();
