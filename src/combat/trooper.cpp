@@ -108,7 +108,8 @@ struct Box {
   return false;
 }
 
-void BlockAgainstRemembered(Step& step, int slot, const Blocker& blocker) {
+// Inlined into the test of the last blockers: a held trooper makes it once or twice a frame.
+[[gnu::always_inline]] inline void BlockAgainstRemembered(Step& step, int slot, const Blocker& blocker) {
   Box box;
   if (RememberedBox(slot, blocker, box)) BlockAgainst(step, box.x, box.y, box.halfWidth, box.halfHeight);
 }
