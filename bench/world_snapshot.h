@@ -9,6 +9,7 @@
 #include "combat/effects.h"
 #include "combat/enemy.h"
 #include "combat/enemy_bullets.h"
+#include "combat/enemy_grid.h"
 #include "player/heroine_table.h"
 #include "player/player.h"
 #include "player/player_shots.h"
@@ -61,4 +62,6 @@ inline void RestoreWorld(const WorldSnapshot& snapshot) {
   CopySnapshotArray(poolCounters, snapshot.counters, PoolKind::Count);
   CopySnapshotArray(heroineTable, snapshot.heroines, kHeroineCount + 1);
   run = snapshot.run;
+  // The enemies moved back behind the grid's back.
+  EnterAllEnemiesInGrid();
 }

@@ -24,6 +24,17 @@ void RemoveEnemyFromGrid(int slot) {
   RemoveFromSlotGrid(enemyGrid, slot);
 }
 
+void EnterAllEnemiesInGrid() {
+  const int* active = EnemyActive();
+  for (int slot = 0; slot < kEnemyCapacity; ++slot) {
+    if (active[slot] == 1) {
+      PlaceEnemyInGrid(slot);
+    } else {
+      RemoveEnemyFromGrid(slot);
+    }
+  }
+}
+
 int EnemiesNear(double left, double top, double right, double bottom, int* slots) {
   return SlotsNearBox(enemyGrid, left, top, right, bottom, slots, EnemyActive());
 }

@@ -9,6 +9,9 @@
 void PlaceEnemyInGrid(int slot);
 // Takes a killed enemy's slot out, so that queries near where it fell do not pass over it.
 void RemoveEnemyFromGrid(int slot);
+// Enters every live enemy where it stands and takes out every other slot: for a pool put back
+// whole, as a saved scene is, behind the grid's back.
+void EnterAllEnemiesInGrid();
 // The live enemies that may touch the box from (left, top) to (right, bottom), ascending by slot,
 // written into slots (room for kEnemyCapacity); returns how many. One left out cannot touch the
 // box; one listed still needs the exact box test.

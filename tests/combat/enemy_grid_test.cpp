@@ -27,6 +27,36 @@ void Claim(int slot, double x, double y, double halfSize) {
   PlaceEnemyInGrid(slot);
 }
 
+// Forty boxes of growing size at random places: each query must list every live enemy whose hit
+// box touches it, ascending and once each, and no dead one. Returns the queries made.
+int ExpectQueriesFindWhatAScanFinds(std::mt19937& random, int round) {
+  std::uniform_real_distribution<double> place(0.0, 1200.0);
+  int queries = 0;
+  for (int query = 0; query < 40; ++query) {
+    const double left = place(random);
+    const double top = place(random);
+    const double right = left + 5.0 + query * 4.0;
+    const double bottom = top + 5.0 + query * 3.0;
+    int near[kEnemyCapacity];
+    const int count = EnemiesNear(left, top, right, bottom, near);
+    std::vector<int> listed(near, near + count);
+    for (int index = 1; index < count; ++index) EXPECT_LT(listed[index - 1], listed[index]) << "ascending, once each";
+    for (const int slot : listed) EXPECT_EQ(EnemyActive()[slot], 1) << slot;
+    for (int slot = 0; slot < kSlotsUsed; ++slot) {
+      if (EnemyActive()[slot] != 1) continue;
+      const bool touches = BoxesTouch((left + right) / 2, (top + bottom) / 2, (right - left) / 2, (bottom - top) / 2,
+                                      enemies.x[slot], enemies.y[slot], enemies.hitHalfWidth[slot],
+                                      enemies.hitHalfHeight[slot]);
+      if (touches) {
+        EXPECT_NE(std::find(listed.begin(), listed.end(), slot), listed.end())
+            << "round " << round << " slot " << slot << " touches the box but is not listed";
+      }
+    }
+    queries += 1;
+  }
+  return queries;
+}
+
 TEST(EnemyGridTest, QueriesFindWhatAScanFindsThroughMovesLeavesAndReturns) {
   std::mt19937 random(12345);  // the test's own numbers, fixed
   std::uniform_real_distribution<double> place(0.0, 1200.0);
@@ -61,30 +91,40 @@ TEST(EnemyGridTest, QueriesFindWhatAScanFindsThroughMovesLeavesAndReturns) {
         default: break;  // standing still
       }
     }
-    for (int query = 0; query < 40; ++query) {
-      const double left = place(random);
-      const double top = place(random);
-      const double right = left + 5.0 + query * 4.0;
-      const double bottom = top + 5.0 + query * 3.0;
-      int near[kEnemyCapacity];
-      const int count = EnemiesNear(left, top, right, bottom, near);
-      std::vector<int> listed(near, near + count);
-      for (int index = 1; index < count; ++index) ASSERT_LT(listed[index - 1], listed[index]) << "ascending, once each";
-      for (const int slot : listed) ASSERT_EQ(EnemyActive()[slot], 1) << slot;
-      for (int slot = 0; slot < kSlotsUsed; ++slot) {
-        if (EnemyActive()[slot] != 1) continue;
-        const bool touches = BoxesTouch((left + right) / 2, (top + bottom) / 2, (right - left) / 2, (bottom - top) / 2,
-                                        enemies.x[slot], enemies.y[slot], enemies.hitHalfWidth[slot],
-                                        enemies.hitHalfHeight[slot]);
-        if (touches) {
-          ASSERT_NE(std::find(listed.begin(), listed.end(), slot), listed.end())
-              << "round " << round << " slot " << slot << " touches the box but is not listed";
-        }
-      }
-      queries += 1;
-    }
+    queries += ExpectQueriesFindWhatAScanFinds(random, round);
   }
   EXPECT_EQ(queries, 12 * 40);
+  ClearAllPools();
+}
+
+TEST(EnemyGridTest, APoolPutBackWholeIsFoundAfterEveryEnemyIsEnteredAgain) {
+  // A saved scene put back: every enemy stands somewhere else and some slots changed between
+  // live and dead, none of it told to the grid one by one.
+  std::mt19937 random(777);  // the test's own numbers, fixed
+  std::uniform_real_distribution<double> place(0.0, 1200.0);
+  ClearAllPools();
+  for (int slot = 0; slot < kSlotsUsed; ++slot) Claim(slot, place(random), place(random), 4.0 + slot % 20);
+  for (int slot = 0; slot < kSlotsUsed; ++slot) {
+    enemies.x[slot] = place(random);
+    enemies.y[slot] = place(random);
+    if (slot % 7 == 0) EnemyActive()[slot] = 0;
+  }
+  for (int slot = kSlotsUsed; slot < kSlotsUsed + 20; ++slot) {
+    enemies.x[slot] = place(random);
+    enemies.y[slot] = place(random);
+    enemies.hitHalfWidth[slot] = enemies.hitHalfHeight[slot] = 30.0;
+    EnemyActive()[slot] = 1;
+  }
+  EnterAllEnemiesInGrid();
+  EXPECT_EQ(ExpectQueriesFindWhatAScanFinds(random, 0), 40);
+  // The scan above looks at the first kSlotsUsed slots; the twenty live ones beyond must be found too.
+  for (int slot = kSlotsUsed; slot < kSlotsUsed + 20; ++slot) {
+    int near[kEnemyCapacity];
+    const int count = EnemiesNear(enemies.x[slot] - 1.0, enemies.y[slot] - 1.0, enemies.x[slot] + 1.0,
+                                  enemies.y[slot] + 1.0, near);
+    EXPECT_NE(std::find(near, near + count, slot), near + count) << slot;
+    EnemyActive()[slot] = 0;
+  }
   ClearAllPools();
 }
 
