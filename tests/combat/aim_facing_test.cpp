@@ -5,9 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdint>
 #include <limits>
 #include <numbers>
+
+#include "support/fixed_directions.h"
 
 namespace {
 
@@ -25,15 +26,6 @@ double DegreesFromAnEdge(double offsetX, double offsetY) {
   return std::fabs(degrees - std::round(degrees));
 }
 
-// A plain generator, so that the aims tried are the same on every machine.
-struct Aims {
-  std::uint64_t state = 0x2545F4914F6CDD1Dull;
-  double Next(double range) {
-    state = state * 6364136223846793005ull + 1442695040888963407ull;
-    return (static_cast<double>(state >> 11) / 9007199254740992.0 * 2.0 - 1.0) * range;
-  }
-};
-
 // Whatever facing is offered, "surely" is said only of the exact one.
 void ExpectOnlyTheExactFacing(double offsetX, double offsetY) {
   const int exact = ExactFacing(offsetX, offsetY);
@@ -46,7 +38,7 @@ void ExpectOnlyTheExactFacing(double offsetX, double offsetY) {
 
 TEST(AimFacingTest, SaysSurelyOfTheExactFacingAndOfNoOtherForAimsEverywhere) {
   const double ranges[] = {1e-3, 1.0, 16.0, 300.0, 8000.0};
-  Aims aims;
+  FixedDirections aims(0x2545F4914F6CDD1Dull);
   int clearOfAnEdge = 0;
   for (const double rangeX : ranges) {
     for (const double rangeY : ranges) {

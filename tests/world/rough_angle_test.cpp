@@ -3,26 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdint>
 
+#include "support/fixed_directions.h"
 #include "world/rough_angle.h"
 
 namespace {
-
-// A plain generator, so that the directions tried are the same on every machine.
-struct Directions {
-  std::uint64_t state = 0x9E3779B97F4A7C15ull;
-  double Next(double range) {
-    state = state * 6364136223846793005ull + 1442695040888963407ull;
-    return (static_cast<double>(state >> 11) / 9007199254740992.0 * 2.0 - 1.0) * range;
-  }
-};
 
 TEST(RoughAngleTest, StaysWithinItsErrorOfTheLibrarysArcTangent) {
   // Offsets as troopers see them, from a pixel's fraction to the width of the map, in every
   // quadrant, steep and shallow.
   const double ranges[] = {1e-3, 1.0, 16.0, 300.0, 8000.0};
-  Directions directions;
+  FixedDirections directions(0x9E3779B97F4A7C15ull);
   double worst = 0.0;
   for (const double rangeX : ranges) {
     for (const double rangeY : ranges) {
