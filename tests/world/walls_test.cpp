@@ -130,4 +130,62 @@ TEST_F(WallsTest, NearbyBlocksIncludeEveryOneThatTouchesTheBox) {
   EXPECT_GT(touching, 100);
 }
 
+// What the wall tests must answer: a box test against every live block of the layer (0: any).
+bool TouchesByEveryBlock(int layer, double x, double y, double halfWidth, double halfHeight) {
+  for (int slot = 0; slot <= poolCounters[PoolKind::Wall].highestUsed; ++slot) {
+    if (WallActive()[slot] == 1 && (layer == 0 || walls.layer[slot] == layer) &&
+        OverlapsWallBlock(slot, x, y, halfWidth, halfHeight)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Boxes of a bullet's, a trooper's and a heroine's size swept over the blocks, with edges that land
+// on tile edges, a hair to either side of them, and in between.
+void ExpectWallTestsAgreeWithEveryBlock() {
+  const double hair = 1e-7;
+  int touching = 0;
+  int clear = 0;
+  for (double x = -40.0; x <= 7720.0; x += 7.75) {
+    for (const double y : {-8.0, 4.0, 16.0, 31.0, 40.0, 63.5, 64.0, 64.0 + hair, 64.0 - hair, 100.0, 127.99, 331.0,
+                           7640.0, 7676.0}) {
+      for (const double halfWidth : {0.0, 4.0, 8.0 + hair, 12.0, 16.0, 24.0 - hair}) {
+        const double halfHeight = halfWidth == 12.0 ? 20.0 : halfWidth;
+        for (const int layer : {0, 1, 2}) {
+          const bool expected = TouchesByEveryBlock(layer, x, y, halfWidth, halfHeight);
+          const bool answered =
+              layer == 0 ? TouchesAnyWall(x, y, halfWidth, halfHeight) : TouchesWallOfLayer(layer, x, y, halfWidth, halfHeight);
+          ASSERT_EQ(answered, expected) << "layer " << layer << " box at " << x << "," << y << " half " << halfWidth
+                                        << " x " << halfHeight;
+          (expected ? touching : clear) += 1;
+        }
+      }
+    }
+  }
+  EXPECT_GT(touching, 1000);
+  EXPECT_GT(clear, 1000);
+}
+
+TEST_F(WallsTest, WallTestsAgreeWithABoxTestAgainstEveryBlock) {
+  // A stage's blocks, on tile edges: open ground, blocks side by side and on top of each other,
+  // both layers in one tile, and blocks at and beyond the map's edges.
+  const int codes[][4] = {
+      // x  y  layer-1 code  layer-2 code
+      {2, 1, 1, 0},  {3, 1, 3, 0},  {6, 0, 0, 7},  {6, 2, 4, 2},  {10, 10, 5, 0}, {0, 0, 0, 2},
+      {238, 238, 7, 0}, {239, 0, 3, 0}, {120, 1, 0, 6}, {121, 2, 16, 14},
+  };
+  for (const auto& cell : codes) {
+    WallLayerA[cell[0]][cell[1]] = cell[2];
+    WallLayerB[cell[0]][cell[1]] = cell[3];
+  }
+  BuildWalls();
+  ASSERT_GT(BlockCount(), 10);
+  ExpectWallTestsAgreeWithEveryBlock();
+
+  // One block off the tile edges: every answer still agrees.
+  AddWallBlock(400.5, 40.25, 2, 3);
+  ExpectWallTestsAgreeWithEveryBlock();
+}
+
 }  // namespace
