@@ -1,5 +1,7 @@
 #include "combat/enemy_create.h"
 
+#include <cmath>
+
 #include "app/pools.h"
 #include "app/run_state.h"
 #include "combat/enemy.h"
@@ -10,9 +12,13 @@
 namespace {
 
 bool OverlapsLiveEnemy(double x, double y, double hitHalfWidth, double hitHalfHeight) {
-  const int* active = EnemyActive();
-  for (int slot = 0; slot <= poolCounters[PoolKind::Enemy].highestUsed; ++slot) {
-    if (active[slot] != 1) continue;
+  int near[kEnemyCapacity];
+  // A pixel of margin: the grid's cells are found from sums that may round the other way.
+  const double reachX = std::fabs(hitHalfWidth) + 1.0;
+  const double reachY = std::fabs(hitHalfHeight) + 1.0;
+  const int count = EnemiesNear(x - reachX, y - reachY, x + reachX, y + reachY, near);
+  for (int index = 0; index < count; ++index) {
+    const int slot = near[index];
     if (BoxesTouch(x, y, hitHalfWidth, hitHalfHeight, enemies.x[slot], enemies.y[slot], enemies.hitHalfWidth[slot],
                    enemies.hitHalfHeight[slot])) {
       return true;

@@ -1,5 +1,6 @@
 #include "combat/generators.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/pools.h"
@@ -7,7 +8,9 @@
 #include "combat/effects.h"
 #include "combat/enemy.h"
 #include "combat/enemy_create.h"
+#include "combat/enemy_grid.h"
 #include "combat/enemy_removal.h"
+#include "combat/enemy_types.h"
 #include "combat/enemy_update.h"
 #include "world/box_overlap.h"
 #include "world/walls.h"
@@ -31,8 +34,37 @@ constexpr SpawnSide kSpawnSides[] = {
     {+1, 0},
 };
 
+// How much further than its hit box an enemy of the table is drawn, at most.
+constexpr double DrawnBeyondHit() {
+  double beyond = 0.0;
+  for (const EnemyTypeInfo& info : kEnemyTypes) {
+    beyond = std::max({beyond, info.width / 2.0 - info.hitHalfWidth, info.height / 2.0 - info.hitHalfHeight});
+  }
+  return beyond;
+}
+
+// A live enemy near the point whose drawn box blocks it, found through the grid of hit boxes: in a
+// crowd around a generator most candidates are blocked by one, and the look is far cheaper than
+// the scan of every slot. Each one found is tested exactly; finding none proves nothing, since a
+// slot whose enemy is gone still blocks, so the caller then scans every slot.
+bool LiveEnemyBlocks(double x, double y) {
+  int near[kEnemyCapacity];
+  // A pixel of margin: the grid's cells are found from sums that may round the other way.
+  constexpr double reach = kTrooperClearance + DrawnBeyondHit() + 1.0;
+  const int count = EnemiesNear(x - reach, y - reach, x + reach, y + reach, near);
+  for (int index = 0; index < count; ++index) {
+    const int slot = near[index];
+    if (BoxesTouch(x, y, kTrooperClearance, kTrooperClearance, enemies.x[slot], enemies.y[slot],
+                   enemies.drawHalfWidth[slot], enemies.drawHalfHeight[slot])) {
+      return true;
+    }
+  }
+  return false;
+}
+
 bool PointBlocked(double x, double y) {
   if (TouchesAnyWall(x, y, kTrooperClearance, kTrooperClearance)) return true;
+  if (LiveEnemyBlocks(x, y)) return true;
   // Every slot up to the highest in use counts, live or not, with the position and size it
   // last held.
   for (int slot = 0; slot <= poolCounters[PoolKind::Enemy].highestUsed; ++slot) {

@@ -128,6 +128,36 @@ TEST_F(WalledInGeneratorTest, EverySlotUpToTheHighestBlocksWithItsSpriteBoxLiveO
   EXPECT_EQ(enemies.y[gone], 1000.0);
 }
 
+TEST_F(WalledInGeneratorTest, ALiveEnemyBlocksWithItsSpriteBoxNotItsHitBox) {
+  // The only open candidate is (1080, 1000); the clearance is 8 px. A trooper is drawn 16 x 24 px
+  // each way about a hit box of 8 x 8, a core 32 x 48 about 24 x 32, a hive 64 x 64 about 64 x 64.
+  struct Case {
+    int type;
+    double offsetX;  // from the candidate
+    double offsetY;
+    bool blocks;
+  };
+  const Case cases[] = {
+      {EnemyType::Trooper, 23.5, 0.0, true},  {EnemyType::Trooper, 24.0, 0.0, false},
+      {EnemyType::Trooper, 0.0, -31.5, true}, {EnemyType::Trooper, 0.0, -32.0, false},
+      {EnemyType::Core, 0.0, 55.5, true},     {EnemyType::Core, 0.0, 56.0, false},
+      {EnemyType::Hive, 71.5, 0.0, true},     {EnemyType::Hive, 72.0, 0.0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "type " << c.type << " at " << c.offsetX << "," << c.offsetY);
+    // Nothing but this enemy: the records of the case before are moved far off.
+    for (int slot = 0; slot <= 1; ++slot) {
+      if (EnemyActive()[slot] == 1) FreeSlot(PoolKind::Enemy, slot);
+      enemies.x[slot] = -1000.0;
+    }
+    const int blocker = Place(c.type, 1080.0 + c.offsetX, 1000.0 + c.offsetY);
+    ASSERT_EQ(blocker, 0);
+    std::srand(61);  // draws the open side within ten tries
+    SpawnTrooperNear(1000, 1000, 80, 80);
+    EXPECT_EQ(Count(PoolKind::Enemy), c.blocks ? 1 : 2);
+  }
+}
+
 TEST_F(GeneratorTest, AGeneratorsOwnSpriteDoesNotBlockItsSpawnPoints) {
   const int hive = Place(EnemyType::Hive, 1000.0, 1000.0, EnemyRole::Leader, 1);
   const int spawner = Place(EnemyType::Spawner, 2000.0, 2000.0, EnemyRole::Member, 1);
