@@ -27,18 +27,16 @@ bool HitsWall(double x, double y, double halfWidth, double halfHeight) {
 
 // The lowest live, standing enemy whose hit box touches the given box, or -1.
 int FirstEnemyHit(double x, double y, double halfWidth, double halfHeight) {
-  int near[kEnemyCapacity];
+  int hit = -1;
   // A pixel of margin: the grid's cells are found from sums that may round the other way.
-  const int count = EnemiesNear(x - halfWidth - 1.0, y - halfHeight - 1.0, x + halfWidth + 1.0, y + halfHeight + 1.0, near);
-  for (int index = 0; index < count; ++index) {
-    const int slot = near[index];
-    if (enemies.down[slot] != 0) continue;
-    if (BoxesTouch(x, y, halfWidth, halfHeight, enemies.x[slot], enemies.y[slot], enemies.hitHalfWidth[slot],
-                   enemies.hitHalfHeight[slot])) {
-      return slot;
+  ForEachEnemyNear(x - halfWidth - 1.0, y - halfHeight - 1.0, x + halfWidth + 1.0, y + halfHeight + 1.0, [&](int slot) {
+    if (enemies.down[slot] == 0 && BoxesTouch(x, y, halfWidth, halfHeight, enemies.x[slot], enemies.y[slot],
+                                              enemies.hitHalfWidth[slot], enemies.hitHalfHeight[slot])) {
+      hit = slot;
     }
-  }
-  return -1;
+    return hit == -1;
+  });
+  return hit;
 }
 
 void SettleShot(int shot) {

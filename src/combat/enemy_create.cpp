@@ -12,19 +12,16 @@
 namespace {
 
 bool OverlapsLiveEnemy(double x, double y, double hitHalfWidth, double hitHalfHeight) {
-  int near[kEnemyCapacity];
+  bool overlaps = false;
   // A pixel of margin: the grid's cells are found from sums that may round the other way.
   const double reachX = std::fabs(hitHalfWidth) + 1.0;
   const double reachY = std::fabs(hitHalfHeight) + 1.0;
-  const int count = EnemiesNear(x - reachX, y - reachY, x + reachX, y + reachY, near);
-  for (int index = 0; index < count; ++index) {
-    const int slot = near[index];
-    if (BoxesTouch(x, y, hitHalfWidth, hitHalfHeight, enemies.x[slot], enemies.y[slot], enemies.hitHalfWidth[slot],
-                   enemies.hitHalfHeight[slot])) {
-      return true;
-    }
-  }
-  return false;
+  ForEachEnemyNear(x - reachX, y - reachY, x + reachX, y + reachY, [&](int slot) {
+    overlaps = BoxesTouch(x, y, hitHalfWidth, hitHalfHeight, enemies.x[slot], enemies.y[slot],
+                          enemies.hitHalfWidth[slot], enemies.hitHalfHeight[slot]);
+    return !overlaps;
+  });
+  return overlaps;
 }
 
 }  // namespace

@@ -35,6 +35,5 @@ void EnterAllEnemiesInGrid() {
   }
 }
 
-int EnemiesNear(double left, double top, double right, double bottom, int* slots) {
-  return SlotsNearBox(enemyGrid, left, top, right, bottom, slots, EnemyActive());
-}
+
+const SlotGrid& EnemyGrid() { return enemyGrid; }

@@ -5,6 +5,9 @@
 // makes one or changes its hit box must enter it with PlaceEnemyInGrid.
 #pragma once
 
+#include "app/pools.h"
+#include "world/slot_grid.h"
+
 // Enters one enemy where its hit box now is.
 void PlaceEnemyInGrid(int slot);
 // Takes a killed enemy's slot out, so that queries near where it fell do not pass over it.
@@ -12,7 +15,15 @@ void RemoveEnemyFromGrid(int slot);
 // Enters every live enemy where it stands and takes out every other slot: for a pool put back
 // whole, as a saved scene is, behind the grid's back.
 void EnterAllEnemiesInGrid();
-// The live enemies that may touch the box from (left, top) to (right, bottom), ascending by slot,
-// written into slots (room for kEnemyCapacity); returns how many. One left out cannot touch the
-// box; one listed still needs the exact box test.
-int EnemiesNear(double left, double top, double right, double bottom, int* slots);
+
+// The grid itself, for ForEachEnemyNear.
+const SlotGrid& EnemyGrid();
+
+// Calls visit(slot) for the live enemies that may touch the box from (left, top) to (right,
+// bottom), ascending by slot, until it returns false. One left out cannot touch the box; one
+// visited still needs the exact box test.
+template <typename Visit>
+inline void ForEachEnemyNear(double left, double top, double right, double bottom, Visit&& visit) {
+  const int* active = PoolActive(PoolKind::Enemy);
+  ForEachSlotNearBox(EnemyGrid(), left, top, right, bottom, [&](int slot) { return active[slot] != 1 || visit(slot); });
+}

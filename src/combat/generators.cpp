@@ -48,18 +48,15 @@ constexpr double DrawnBeyondHit() {
 // the scan of every slot. Each one found is tested exactly; finding none proves nothing, since a
 // slot whose enemy is gone still blocks, so the caller then scans every slot.
 bool LiveEnemyBlocks(double x, double y) {
-  int near[kEnemyCapacity];
+  bool blocks = false;
   // A pixel of margin: the grid's cells are found from sums that may round the other way.
   constexpr double reach = kTrooperClearance + DrawnBeyondHit() + 1.0;
-  const int count = EnemiesNear(x - reach, y - reach, x + reach, y + reach, near);
-  for (int index = 0; index < count; ++index) {
-    const int slot = near[index];
-    if (BoxesTouch(x, y, kTrooperClearance, kTrooperClearance, enemies.x[slot], enemies.y[slot],
-                   enemies.drawHalfWidth[slot], enemies.drawHalfHeight[slot])) {
-      return true;
-    }
-  }
-  return false;
+  ForEachEnemyNear(x - reach, y - reach, x + reach, y + reach, [&](int slot) {
+    blocks = BoxesTouch(x, y, kTrooperClearance, kTrooperClearance, enemies.x[slot], enemies.y[slot],
+                        enemies.drawHalfWidth[slot], enemies.drawHalfHeight[slot]);
+    return !blocks;
+  });
+  return blocks;
 }
 
 bool PointBlocked(double x, double y) {

@@ -44,18 +44,20 @@ constexpr int kTookVertical = 2;
 // the parts it took away (kTookHorizontal, kTookVertical, both or neither), so that the caller
 // notes what stopped the step without looking at it before and after. Inlined: it runs several
 // times a trooper a frame.
+[[gnu::always_inline]] inline bool EndsInside(const Step& step, double boxX, double boxY, double boxHalfWidth,
+                                               double boxHalfHeight) {
+  return BoxesTouch(step.x + step.velocityX, step.y + step.velocityY, step.halfWidth, step.halfHeight, boxX, boxY,
+                    boxHalfWidth, boxHalfHeight);
+}
+
 [[gnu::always_inline]] inline int BlockAgainst(Step& step, double boxX, double boxY, double boxHalfWidth,
                                                double boxHalfHeight) {
-  const auto endsInside = [&] {
-    return BoxesTouch(step.x + step.velocityX, step.y + step.velocityY, step.halfWidth, step.halfHeight, boxX, boxY,
-                      boxHalfWidth, boxHalfHeight);
-  };
   int took = 0;
-  if (step.velocityX != 0.0 && endsInside()) {
+  if (step.velocityX != 0.0 && EndsInside(step, boxX, boxY, boxHalfWidth, boxHalfHeight)) {
     step.velocityX = 0.0;
     took |= kTookHorizontal;
   }
-  if (step.velocityY != 0.0 && endsInside()) {
+  if (step.velocityY != 0.0 && EndsInside(step, boxX, boxY, boxHalfWidth, boxHalfHeight)) {
     step.velocityY = 0.0;
     took |= kTookVertical;
   }
@@ -161,19 +163,21 @@ void BlockStep(int slot) {
     const double top = std::min(step.y, endY) - reachY;
     const double bottom = std::max(step.y, endY) + reachY;
 
-    int near[kEnemyCapacity > kWallCapacity ? kEnemyCapacity : kWallCapacity];
+    int near[kWallCapacity];
     const int wallCount = WallsNear(left, top, right, bottom, near);
     for (int index = 0; index < wallCount && !Stopped(step); ++index) {
       const int wall = near[index];
       BlockAgainstNoting(step, noted, {Blocker::Wall, wall}, walls.centerX[wall], walls.centerY[wall],
                          walls.halfWidth[wall], walls.halfHeight[wall]);
     }
-    const int enemyCount = Stopped(step) ? 0 : EnemiesNear(left, top, right, bottom, near);
-    for (int index = 0; index < enemyCount && !Stopped(step); ++index) {
-      const int other = near[index];
-      if (other == slot) continue;
-      BlockAgainstNoting(step, noted, {Blocker::Enemy, other}, enemies.x[other], enemies.y[other],
-                         enemies.hitHalfWidth[other], enemies.hitHalfHeight[other]);
+    if (!Stopped(step)) {
+      ForEachEnemyNear(left, top, right, bottom, [&](int other) {
+        if (other != slot) {
+          BlockAgainstNoting(step, noted, {Blocker::Enemy, other}, enemies.x[other], enemies.y[other],
+                             enemies.hitHalfWidth[other], enemies.hitHalfHeight[other]);
+        }
+        return !Stopped(step);
+      });
     }
   }
   // A step that was not stopped has nothing worth trying first next time.

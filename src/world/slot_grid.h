@@ -39,3 +39,56 @@ void RemoveFromSlotGrid(SlotGrid& grid, int slot);
 // are written: a slot freed since it was entered may still stand in a cell.
 int SlotsNearBox(const SlotGrid& grid, double left, double top, double right, double bottom, int* slots,
                  const int* active = nullptr);
+
+// The column or row of a coordinate; beyond the map, the border's.
+inline int CellOfCoordinate(double coordinate) {
+  if (!(coordinate >= 0.0)) return 0;  // also a NaN
+  if (coordinate >= static_cast<double>(kGridColumns * kGridCellSize)) return kGridColumns - 1;
+  // Not negative here, so the unsigned division is the same and a plain shift.
+  return static_cast<int>(static_cast<unsigned>(coordinate) / kGridCellSize);
+}
+
+// The cells a box reaches into; boxes beyond the map reach into its border cells.
+[[gnu::always_inline]] inline SlotGridRange CellsOfBox(double left, double top, double right, double bottom) {
+  SlotGridRange range;
+  range.firstColumn = static_cast<std::int16_t>(CellOfCoordinate(left));
+  range.lastColumn = static_cast<std::int16_t>(CellOfCoordinate(right));
+  range.firstRow = static_cast<std::int16_t>(CellOfCoordinate(top));
+  range.lastRow = static_cast<std::int16_t>(CellOfCoordinate(bottom));
+  return range;
+}
+
+// Calls visit(slot) for the slots in the cells the box reaches, each once, ascending, until it
+// returns false. For a caller that stops at the first box it meets, or that would only walk the
+// list SlotsNearBox writes.
+template <typename Visit>
+inline void ForEachSlotNearBox(const SlotGrid& grid, double left, double top, double right, double bottom,
+                               Visit&& visit) {
+  const SlotGridRange range = CellsOfBox(left, top, right, bottom);
+  // Not cleared first: a word is written by the first cell that has slots in it and ORed after.
+  std::uint64_t near[kGridSlotWords];
+  unsigned nearWords = 0;  // bit w: near[w] has been written
+  for (int row = range.firstRow; row <= range.lastRow; ++row) {
+    for (int column = range.firstColumn; column <= range.lastColumn; ++column) {
+      const int index = row * kGridColumns + column;
+      const std::uint64_t* cell = grid.cells[index];
+      const unsigned used = grid.usedWords[index];
+      for (unsigned fresh = used & ~nearWords; fresh != 0; fresh &= fresh - 1) {
+        const int word = __builtin_ctz(fresh);
+        near[word] = cell[word];
+      }
+      for (unsigned seen = used & nearWords; seen != 0; seen &= seen - 1) {
+        const int word = __builtin_ctz(seen);
+        near[word] |= cell[word];
+      }
+      nearWords |= used;
+    }
+  }
+  // Only the words some cell wrote, in ascending order, so the slots come out ascending.
+  for (unsigned words = nearWords; words != 0; words &= words - 1) {
+    const int word = __builtin_ctz(words);
+    for (std::uint64_t bits = near[word]; bits != 0; bits &= bits - 1) {
+      if (!visit(word * 64 + __builtin_ctzll(bits))) return;
+    }
+  }
+}

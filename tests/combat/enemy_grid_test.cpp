@@ -27,6 +27,16 @@ void Claim(int slot, double x, double y, double halfSize) {
   PlaceEnemyInGrid(slot);
 }
 
+// The live enemies the grid lists near a box, in the order it visits them.
+std::vector<int> ListedNear(double left, double top, double right, double bottom) {
+  std::vector<int> listed;
+  ForEachEnemyNear(left, top, right, bottom, [&](int slot) {
+    listed.push_back(slot);
+    return true;
+  });
+  return listed;
+}
+
 // Forty boxes of growing size at random places: each query must list every live enemy whose hit
 // box touches it, ascending and once each, and no dead one. Returns the queries made.
 int ExpectQueriesFindWhatAScanFinds(std::mt19937& random, int round) {
@@ -37,9 +47,8 @@ int ExpectQueriesFindWhatAScanFinds(std::mt19937& random, int round) {
     const double top = place(random);
     const double right = left + 5.0 + query * 4.0;
     const double bottom = top + 5.0 + query * 3.0;
-    int near[kEnemyCapacity];
-    const int count = EnemiesNear(left, top, right, bottom, near);
-    std::vector<int> listed(near, near + count);
+    const std::vector<int> listed = ListedNear(left, top, right, bottom);
+    const int count = static_cast<int>(listed.size());
     for (int index = 1; index < count; ++index) EXPECT_LT(listed[index - 1], listed[index]) << "ascending, once each";
     for (const int slot : listed) EXPECT_EQ(EnemyActive()[slot], 1) << slot;
     for (int slot = 0; slot < kSlotsUsed; ++slot) {
@@ -119,10 +128,9 @@ TEST(EnemyGridTest, APoolPutBackWholeIsFoundAfterEveryEnemyIsEnteredAgain) {
   EXPECT_EQ(ExpectQueriesFindWhatAScanFinds(random, 0), 40);
   // The scan above looks at the first kSlotsUsed slots; the twenty live ones beyond must be found too.
   for (int slot = kSlotsUsed; slot < kSlotsUsed + 20; ++slot) {
-    int near[kEnemyCapacity];
-    const int count = EnemiesNear(enemies.x[slot] - 1.0, enemies.y[slot] - 1.0, enemies.x[slot] + 1.0,
-                                  enemies.y[slot] + 1.0, near);
-    EXPECT_NE(std::find(near, near + count, slot), near + count) << slot;
+    const std::vector<int> listed =
+        ListedNear(enemies.x[slot] - 1.0, enemies.y[slot] - 1.0, enemies.x[slot] + 1.0, enemies.y[slot] + 1.0);
+    EXPECT_NE(std::find(listed.begin(), listed.end(), slot), listed.end()) << slot;
     EnemyActive()[slot] = 0;
   }
   ClearAllPools();
