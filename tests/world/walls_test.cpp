@@ -6,6 +6,7 @@
 #include "world/map_file.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -186,6 +187,57 @@ TEST_F(WallsTest, WallTestsAgreeWithABoxTestAgainstEveryBlock) {
   // One block off the tile edges: every answer still agrees.
   AddWallBlock(400.5, 40.25, 2, 3);
   ExpectWallTestsAgreeWithEveryBlock();
+}
+
+TEST_F(WallsTest, ABoxKeepingItsOpenGroundGetsTheAnswersOfTheFullTest) {
+  // Blocks of both layers in the open, along the map's edges and beyond them; boxes of a bullet's
+  // and a shot's size fly across them, through the corners and out of the map, and a block is
+  // added in the path of some while they fly.
+  const int codes[][4] = {
+      // x  y  layer-1 code  layer-2 code
+      {10, 10, 7, 0}, {16, 9, 0, 4}, {20, 14, 1, 1}, {0, 5, 2, 0}, {5, 0, 3, 0}, {239, 12, 1, 0}, {12, 239, 0, 3},
+  };
+  for (const auto& cell : codes) {
+    WallLayerA[cell[0]][cell[1]] = cell[2];
+    WallLayerB[cell[0]][cell[1]] = cell[3];
+  }
+  BuildWalls();
+  AddWallBlock(-200.0, 300.0, 1, 4);   // wholly beyond the left edge
+  AddWallBlock(1000.5, 463.0, 1, 1);  // off the tile edges: its right edge is inside a tile
+  struct Flight {
+    double x;
+    double y;
+    double stepX;
+    double stepY;
+    double half;
+  };
+  const Flight flights[] = {
+      {20.0, 20.0, 3.0, 2.5, 4.0},       {600.0, 200.0, -2.75, 1.5, 4.0},  {100.0, 600.0, 0.0, -3.0, 8.0},
+      {7600.0, 420.0, 2.0, 0.25, 4.0},   {450.0, 7600.0, 0.5, 2.0, 15.0},  {300.0, 300.0, -4.0, -0.5, 2.0},
+      {700.0, 330.0, 0.0, 0.0, 4.0},     {140.0, 180.0, 1.0, 1.0, 15.5},   {-60.0, 330.0, 1.25, 0.0, 4.0},
+      {860.0, 460.0, -3.0, 0.0, 4.0},    {656.0, 760.0, 0.0, -3.0, 4.0},   {500.0, 470.0, 3.0, 0.0, 4.0},
+      {1200.0, 470.0, -3.0, 0.0, 4.0},   {1010.0, 700.0, 0.0, -3.0, 4.0},
+  };
+  for (const Flight& flight : flights) {
+    OpenGround ground;
+    int groundNoted = 0;
+    double x = flight.x;
+    double y = flight.y;
+    for (int frame = 0; frame < 400; ++frame) {
+      if (frame == 200) AddWallBlock(std::floor((x + 40.0 * flight.stepX) / 32.0) * 32.0, std::floor(y / 32.0) * 32.0, 1, 1);
+      for (const int layer : {1, 2}) {
+        OpenGround kept = ground;
+        const bool answered = TouchesWallOfLayer(layer, x, y, flight.half, flight.half, kept);
+        ASSERT_EQ(answered, TouchesWallOfLayer(layer, x, y, flight.half, flight.half))
+            << "layer " << layer << " frame " << frame << " at " << x << "," << y;
+        if (layer == 1) ground = kept;
+      }
+      if (ground.right > ground.left) groundNoted += 1;
+      x += flight.stepX;
+      y += flight.stepY;
+    }
+    EXPECT_GT(groundNoted, 0) << "the flight from " << flight.x << "," << flight.y << " never kept open ground";
+  }
 }
 
 }  // namespace
