@@ -258,14 +258,19 @@ bool TouchesWallOfLayer(int layer, double x, double y, double halfWidth, double 
 [[gnu::noinline]] bool TouchesWallOfLayerNotingGround(int layer, double x, double y, double halfWidth,
                                                       double halfHeight, OpenGround& ground) {
   if (TouchesWall(layer, x, y, halfWidth, halfHeight)) return true;
-  // No block reaches into the tile of the centre or the eight around it. Every block reaches
-  // into the tiles its box touches, a block beyond the map into the border tiles, so none
-  // reaches into these nine tiles' ground; a pixel is kept clear of their edge against rounding.
+  NoteOpenGroundAround(x, y, ground);
+  return false;
+}
+
+void NoteOpenGroundAround(double x, double y, OpenGround& ground) {
+  BringWallGridUpToDate();
+  // Every block reaches into the tiles its box touches, a block beyond the map into the border
+  // tiles. When none reaches into the tile of the point or the eight around it, no block touches
+  // their ground; a pixel is kept clear of its edge against rounding.
   const int tileX = TileOf(x);
   const int tileY = TileOf(y);
   if (wallAroundTile[tileX][tileY] == 0) {
     ground = OpenGround{(tileX - 1) * kTileSize + 1.0, (tileY - 1) * kTileSize + 1.0, (tileX + 2) * kTileSize - 1.0,
                         (tileY + 2) * kTileSize - 1.0, poolClaims[PoolKind::Wall]};
   }
-  return false;
 }

@@ -78,10 +78,18 @@ struct OpenGround {
   unsigned long wallClaims = 0;  // the wall pool's claims when noted: a block added since ends it
 };
 
-inline bool InOpenGround(const OpenGround& ground, double x, double y, double halfWidth, double halfHeight) {
-  return x - halfWidth >= ground.left && x + halfWidth <= ground.right && y - halfHeight >= ground.top &&
-         y + halfHeight <= ground.bottom && ground.wallClaims == poolClaims[PoolKind::Wall];
+inline bool BoxInOpenGround(const OpenGround& ground, double left, double top, double right, double bottom) {
+  return left >= ground.left && right <= ground.right && top >= ground.top && bottom <= ground.bottom &&
+         ground.wallClaims == poolClaims[PoolKind::Wall];
 }
+
+inline bool InOpenGround(const OpenGround& ground, double x, double y, double halfWidth, double halfHeight) {
+  return BoxInOpenGround(ground, x - halfWidth, y - halfHeight, x + halfWidth, y + halfHeight);
+}
+
+// Notes the open ground around a point: the tile it stands in and the eight around it, when no
+// block reaches into any of them. Leaves the ground as it was otherwise.
+void NoteOpenGroundAround(double x, double y, OpenGround& ground);
 
 // TouchesWallOfLayer for a box that keeps its open ground: answers at once while the box stays in
 // it, and notes the open ground around the box when the box has left it and touches no block.

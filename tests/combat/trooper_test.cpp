@@ -197,6 +197,34 @@ TEST_F(TrooperTest, ADiagonalStepIntoAWallLosesItsHorizontalPartFirst) {
   }
 }
 
+TEST_F(TrooperTest, OneWalkingOutOfOpenGroundStopsAtTheFirstWallAhead) {
+  player.x = 3000.0;  // out of the way
+  struct Case {
+    int facing;  // walking from (1000, 1000), one pixel a frame
+    double wallX;  // walls 32 x 32, a few tiles ahead
+    double wallY;
+    double stopX;  // where its 16 x 16 box meets the wall
+    double stopY;
+  };
+  const Case cases[] = {
+      {0, 1100.0, 1000.0, 1076.0, 1000.0},
+      {90, 1000.0, 1100.0, 1000.0, 1076.0},
+      {180, 900.0, 1000.0, 924.0, 1000.0},
+      {270, 1000.0, 900.0, 1000.0, 924.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "facing " << c.facing);
+    ClearAllPools();
+    const int slot = Trooper(1000.0, 1000.0);
+    AddWall(c.wallX, c.wallY, 16.0, 16.0, 2);
+    Wander(slot, c.facing);
+    for (int frame = 0; frame < 110; ++frame) UpdateTrooper(slot);
+    // Its heading's rounded pi lets it drift a hair sideways; a step is a whole pixel.
+    EXPECT_NEAR(enemies.x[slot], c.stopX, 1e-3);
+    EXPECT_NEAR(enemies.y[slot], c.stopY, 1e-3);
+  }
+}
+
 TEST_F(TrooperTest, ItStopsAtTheHeroinesBodyBoxInsteadOfWalkingThroughHer) {
   // Her body box is 4 x 4 and the trooper's 8 x 8: centres 12 px apart just touch.
   const int slot = Trooper(1012.5, 1000.0);
