@@ -17,6 +17,7 @@
 #include "bot/bot_state.h"
 #include "bot/cheap_math.h"
 #include "bot/close_frames.h"
+#include "bot/slots_in_reach.h"
 #include "bot/step_choice.h"
 #include "combat/enemy.h"
 #include "combat/enemy_bullets.h"
@@ -535,13 +536,16 @@ void LookAtBullets(double speed) {
   const int* active = EnemyBulletActive();
   const int highestUsed = poolCounters[PoolKind::EnemyBullet].highestUsed;
   const bool screenHoldsSight = ScreenHoldsBoxAround(heroineX, heroineY, kDodgeSeeRange);
-  for (int slot = 0; slot <= highestUsed; ++slot) {
-    // The cheap tests first, the one that turns most away before the rest. A bullet that is
-    // not a number is turned away here, as the screen would.
+  // The cheap tests first, on all the bullets at once. A bullet that is not a number is turned
+  // away there, as the screen would.
+  static int near[kEnemyBulletCapacity];
+  const int nearCount = SlotsWithinReach(enemyBullets.x, enemyBullets.y, active, highestUsed + 1, heroineX, heroineY,
+                                         kDodgeSeeRange, near);
+  for (int index = 0; index < nearCount; ++index) {
+    const int slot = near[index];
     const double bulletX = enemyBullets.x[slot];
-    if (!(std::fabs(bulletX - heroineX) <= kDodgeSeeRange) || active[slot] != 1) continue;
     const double bulletY = enemyBullets.y[slot];
-    if (!(std::fabs(bulletY - heroineY) <= kDodgeSeeRange) || (!screenHoldsSight && !OnScreen(bulletX, bulletY))) continue;
+    if (!screenHoldsSight && !OnScreen(bulletX, bulletY)) continue;
     const Heading heading = HeadingOf(enemyBullets.moveAngle[slot]);
     SeenBullet& bullet = seenBullets[seenBulletCount];
     bullet.x = bulletX;
