@@ -489,17 +489,22 @@ Move PossibleMove(Move move, double speed) {
 }
 
 // A bullet close enough to matter this frame, with its step and, for each of her three ways to
-// step on each axis, the frames in which it may come close on that axis (worked out for every
-// bullet the first time a move with that step is weighed). Only frames close on both axes can
-// change the danger of a move: in any other the gap is at least the widest that counts.
+// step on each axis, the frames in which it may come close on that axis (worked out the first
+// time a move with that step is weighed, and only while the other axis leaves any frame close).
+// Only frames close on both axes can change the danger of a move: in any other the gap is at
+// least the widest that counts.
 struct SeenBullet {
   double x = 0.0;
   double y = 0.0;
   double stepX = 0.0;
   double stepY = 0.0;
-  FrameSet closeX[3];  // by her step on the axis, + 1
+  FrameSet closeX[3];  // by her step on the axis, + 1; kFramesNotWorkedOut until worked out
   FrameSet closeY[3];
 };
+
+// No set of close frames holds frame 0, so this one stands for a set not worked out yet.
+constexpr FrameSet kFramesNotWorkedOut = 1;
+static_assert((kFramesNotWorkedOut & kEveryFrame) == 0, "no set of close frames is taken for one not worked out");
 
 // Found once per frame, in slot order: the bullets, the heroine and her speed stand still while
 // the bot weighs its steps.
@@ -507,8 +512,6 @@ SeenBullet seenBullets[kEnemyBulletCapacity];
 int seenBulletCount = 0;
 double seenSpeed = 0.0;
 bool dangerKnown[9] = {};  // by move: (x + 1) * 3 + (y + 1)
-bool closeXKnown[3] = {};  // by her step on the axis, + 1
-bool closeYKnown[3] = {};
 double dangerOfMove[9] = {};
 
 // Whether a bullet `offset + drift * frame` away from her on one axis stays at least the margin
@@ -526,8 +529,6 @@ void LookAtBullets(double speed) {
   seenBulletCount = 0;
   seenSpeed = speed;
   for (bool& known : dangerKnown) known = false;
-  for (bool& known : closeXKnown) known = false;
-  for (bool& known : closeYKnown) known = false;
   // Read once: the bullets written down below could otherwise be taken for changes to them.
   const double heroineX = player.x;
   const double heroineY = player.y;
@@ -556,26 +557,8 @@ void LookAtBullets(double speed) {
     if (AxisStaysClear(bullet.x - startX, bullet.stepX, speed) || AxisStaysClear(bullet.y - startY, bullet.stepY, speed)) {
       continue;
     }
+    for (int step = 0; step < 3; ++step) bullet.closeX[step] = bullet.closeY[step] = kFramesNotWorkedOut;
     seenBulletCount += 1;
-  }
-}
-
-// The close frames of every bullet seen, for her step on each axis of the move, unless known.
-// Her own step of the last frame lands first; this frame's choice from the next one on.
-void LearnCloseFrames(Move move, double startX, double startY, double speed) {
-  if (!closeXKnown[move.x + 1]) {
-    for (int index = 0; index < seenBulletCount; ++index) {
-      SeenBullet& bullet = seenBullets[index];
-      bullet.closeX[move.x + 1] = CloseFrames(bullet.x - startX + move.x * speed, bullet.stepX - move.x * speed);
-    }
-    closeXKnown[move.x + 1] = true;
-  }
-  if (!closeYKnown[move.y + 1]) {
-    for (int index = 0; index < seenBulletCount; ++index) {
-      SeenBullet& bullet = seenBullets[index];
-      bullet.closeY[move.y + 1] = CloseFrames(bullet.y - startY + move.y * speed, bullet.stepY - move.y * speed);
-    }
-    closeYKnown[move.y + 1] = true;
   }
 }
 
@@ -587,12 +570,22 @@ double DangerOfMove(Move move) {
   const double startY = player.y + bot.lastMoveY * speed;
   const double stepX = move.x * speed;
   const double stepY = move.y * speed;
-  LearnCloseFrames(move, startX, startY, speed);
   double danger = 0.0;
   for (int index = 0; index < seenBulletCount; ++index) {
-    const SeenBullet& bullet = seenBullets[index];
+    SeenBullet& bullet = seenBullets[index];
+    // The close frames on each axis, unless known. Her own step of the last frame lands first;
+    // this frame's choice from the next one on. Far on one axis, the other does not matter.
+    FrameSet closeX = bullet.closeX[move.x + 1];
+    if (closeX == kFramesNotWorkedOut) {
+      closeX = bullet.closeX[move.x + 1] = CloseFrames(bullet.x - startX + move.x * speed, bullet.stepX - move.x * speed);
+    }
+    if (closeX == 0) continue;
+    FrameSet closeY = bullet.closeY[move.y + 1];
+    if (closeY == kFramesNotWorkedOut) {
+      closeY = bullet.closeY[move.y + 1] = CloseFrames(bullet.y - startY + move.y * speed, bullet.stepY - move.y * speed);
+    }
     // In any other frame the gap is at least the widest that counts.
-    const FrameSet close = bullet.closeX[move.x + 1] & bullet.closeY[move.y + 1];
+    const FrameSet close = closeX & closeY;
     if (close == 0) continue;
     const int first = FirstFrame(close);
     const int last = LastFrame(close);
