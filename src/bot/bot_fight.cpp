@@ -428,13 +428,14 @@ int NearestThreat() {
   return nearest;
 }
 
-int TroopersWithin(double range) {
+// Whether at least `least` troopers stand within the range: counting stops once they do.
+bool TroopersWithin(double range, int least) {
   const DistanceLimit limit = LimitOf(range);
   int count = 0;
-  for (int index = 0; index < view.nearTrooperCount; ++index) {
+  for (int index = 0; index < view.nearTrooperCount && count < least; ++index) {
     if (HypotBelow(view.nearTrooperDx[index], view.nearTrooperDy[index], limit)) count += 1;
   }
-  return count;
+  return count >= least;
 }
 
 Move MoveOfFacing(int facing) {
@@ -843,13 +844,13 @@ void DecideStagePlay(BotKeys& keys) {
 
   // Fire all the time; the special into a crowd or at a structure in the sights.
   HoldKey(keys, KeyCode::Z);
-  const bool crowd = TroopersWithin(kCrowdRange) >= 5;
   const bool structureInSights = attacking && enemies.type[target] != EnemyType::Spawner && aim.has &&
                                  player.facing == aim.facing && std::fabs(aim.lateral) < 24.0;
   // The gauge is spent in one burst once it is well filled, not dribbled away as it refills.
   const int cost = heroineTable[ActiveHeroine()].specialCost;
   if (run.specialGauge >= 600) bot.specialBurst = true;
   if (run.specialGauge < cost) bot.specialBurst = false;
-  if ((crowd || structureInSights) && bot.specialBurst) HoldKey(keys, KeyCode::C);
+  // The crowd is counted only when it decides.
+  if (bot.specialBurst && (structureInSights || TroopersWithin(kCrowdRange, 5))) HoldKey(keys, KeyCode::C);
   bot.goal = goal;
 }
