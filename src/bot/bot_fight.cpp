@@ -538,16 +538,11 @@ void LookAtBullets(double speed) {
   const int* active = EnemyBulletActive();
   const int highestUsed = poolCounters[PoolKind::EnemyBullet].highestUsed;
   const bool screenHoldsSight = ScreenHoldsBoxAround(heroineX, heroineY, kDodgeSeeRange);
-  // The cheap tests first, on all the bullets at once. A bullet that is not a number is turned
-  // away there, as the screen would.
-  static int near[kEnemyBulletCapacity];
-  const int nearCount = SlotsWithinReach(enemyBullets.x, enemyBullets.y, active, highestUsed + 1, heroineX, heroineY,
-                                         kDodgeSeeRange, near);
-  for (int index = 0; index < nearCount; ++index) {
-    const int slot = near[index];
+  // A bullet near her: on screen, and not far on one axis all the time.
+  const auto look = [&](int slot) {
     const double bulletX = enemyBullets.x[slot];
     const double bulletY = enemyBullets.y[slot];
-    if (!screenHoldsSight && !OnScreen(bulletX, bulletY)) continue;
+    if (!screenHoldsSight && !OnScreen(bulletX, bulletY)) return;
     const Heading heading = HeadingOf(enemyBullets.moveAngle[slot]);
     SeenBullet& bullet = seenBullets[seenBulletCount];
     bullet.x = bulletX;
@@ -556,11 +551,14 @@ void LookAtBullets(double speed) {
     bullet.stepY = heading.sine * enemyBullets.speed[slot];
     // Far on one axis all the time, whatever she does: it adds no danger.
     if (AxisStaysClear(bullet.x - startX, bullet.stepX, speed) || AxisStaysClear(bullet.y - startY, bullet.stepY, speed)) {
-      continue;
+      return;
     }
     for (int step = 0; step < 3; ++step) bullet.closeX[step] = bullet.closeY[step] = kFramesNotWorkedOut;
     seenBulletCount += 1;
-  }
+  };
+  // The cheap tests first, on all the bullets at once, in slot order. A bullet that is not a
+  // number is turned away there, as the screen would.
+  ForSlotsWithinReach(enemyBullets.x, enemyBullets.y, active, highestUsed + 1, heroineX, heroineY, kDodgeSeeRange, look);
 }
 
 double DangerOfMove(Move move) {

@@ -9,12 +9,12 @@
 
 #include <cmath>
 
-// The slots below `end` that are active (flag 1) and lie within `reach` of (x, y) on both axes,
-// told as std::fabs(slotX - x) <= reach and the same for y (a place that is not a number is
-// never within reach), in slot order into `found`; their count.
-inline int SlotsWithinReach(const double* xs, const double* ys, const int* active, int end, double x, double y,
-                            double reach, int* found) {
-  int count = 0;
+// Calls visit(slot) for each slot below `end` that is active (flag 1) and lies within `reach`
+// of (x, y) on both axes, told as std::fabs(slotX - x) <= reach and the same for y (a place
+// that is not a number is never within reach), in slot order.
+template <typename Visit>
+inline void ForSlotsWithinReach(const double* xs, const double* ys, const int* active, int end, double x, double y,
+                                double reach, Visit visit) {
   int slot = 0;
 #if defined(__SSE2__)
   // Two places a register: the same subtraction, the same magnitude and the same comparison as
@@ -33,12 +33,11 @@ inline int SlotsWithinReach(const double* xs, const double* ys, const int* activ
     while (near != 0) {
       const int candidate = slot + __builtin_ctz(near);
       near &= near - 1;
-      if (active[candidate] == 1) found[count++] = candidate;
+      if (active[candidate] == 1) visit(candidate);
     }
   }
 #endif
   for (; slot < end; ++slot) {
-    if (std::fabs(xs[slot] - x) <= reach && std::fabs(ys[slot] - y) <= reach && active[slot] == 1) found[count++] = slot;
+    if (std::fabs(xs[slot] - x) <= reach && std::fabs(ys[slot] - y) <= reach && active[slot] == 1) visit(slot);
   }
-  return count;
 }

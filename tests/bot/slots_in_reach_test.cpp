@@ -32,10 +32,8 @@ std::vector<int> AFewAtATime(std::vector<double> xs, std::vector<double> ys, std
   xs.push_back(x);
   ys.push_back(y);
   active.push_back(1);
-  std::vector<int> found(end + 2, -1);
-  const int count = SlotsWithinReach(xs.data(), ys.data(), active.data(), end, x, y, reach, found.data());
-  EXPECT_EQ(found[count], -1) << "written past its count";
-  found.resize(count);
+  std::vector<int> found;
+  ForSlotsWithinReach(xs.data(), ys.data(), active.data(), end, x, y, reach, [&](int slot) { found.push_back(slot); });
   return found;
 }
 
@@ -102,9 +100,9 @@ TEST(SlotsWithinReachTest, SameSlotsAsOneAtATimeAtTheEdges) {
 TEST(SlotsWithinReachTest, NoneFoundInNoSlots) {
   const double x = 0.0;
   const int active = 1;
-  int found[1] = {-1};
-  EXPECT_EQ(SlotsWithinReach(&x, &x, &active, 0, 0.0, 0.0, 120.0, found), 0);
-  EXPECT_EQ(found[0], -1);
+  int visits = 0;
+  ForSlotsWithinReach(&x, &x, &active, 0, 0.0, 0.0, 120.0, [&](int) { visits += 1; });
+  EXPECT_EQ(visits, 0);
 }
 
 TEST(SlotsWithinReachTest, CrowdedPoolInSlotOrder) {
