@@ -60,8 +60,6 @@ struct FrameView {
   const int* enemyActive = nullptr;
   int standingStructures = 0;
   int nearTroopers[kEnemyCapacity];  // troopers on screen that may be within kTrooperAimRange
-  double nearTrooperDx[kEnemyCapacity];  // how far each is from her on each axis
-  double nearTrooperDy[kEnemyCapacity];
   int nearTrooperCount = 0;
 };
 
@@ -125,8 +123,6 @@ void LookAtEnemies() {
       const double x = enemies.x[slot];
       const double y = enemies.y[slot];
       if (x > left && x < right && y > top && y < bottom && (screenHoldsReach || OnScreen(x, y))) {
-        view.nearTrooperDx[near] = x - heroineX;
-        view.nearTrooperDy[near] = y - heroineY;
         view.nearTroopers[near++] = slot;
       }
     } else if (IsStructureType(type)) {
@@ -414,26 +410,34 @@ Vector RouteStep() {
 
 // --- Aim --------------------------------------------------------------------------------------
 
-// The nearest trooper in a clear line of fire; of two as near, the first in the list.
+// The nearest trooper in a clear line of fire; of two as near, the first in the list. Not every
+// frame asks, so the troopers' distances are worked out here rather than while they are listed.
 int NearestThreat() {
+  const double heroineX = player.x;
+  const double heroineY = player.y;
   int nearest = -1;
   DistanceLimit nearestDistance = LimitOf(kTrooperAimRange);
   for (int index = 0; index < view.nearTrooperCount; ++index) {
-    if (!HypotBelow(view.nearTrooperDx[index], view.nearTrooperDy[index], nearestDistance)) continue;
     const int slot = view.nearTroopers[index];
-    if (!LineOfFireClear(botGround.grid, player.x, player.y, enemies.x[slot], enemies.y[slot], -1)) continue;
+    const double dx = enemies.x[slot] - heroineX;
+    const double dy = enemies.y[slot] - heroineY;
+    if (!HypotBelow(dx, dy, nearestDistance)) continue;
+    if (!LineOfFireClear(botGround.grid, heroineX, heroineY, enemies.x[slot], enemies.y[slot], -1)) continue;
     nearest = slot;
-    nearestDistance = LimitOf(std::hypot(view.nearTrooperDx[index], view.nearTrooperDy[index]));
+    nearestDistance = LimitOf(std::hypot(dx, dy));
   }
   return nearest;
 }
 
 // Whether at least `least` troopers stand within the range: counting stops once they do.
 bool TroopersWithin(double range, int least) {
+  const double heroineX = player.x;
+  const double heroineY = player.y;
   const DistanceLimit limit = LimitOf(range);
   int count = 0;
   for (int index = 0; index < view.nearTrooperCount && count < least; ++index) {
-    if (HypotBelow(view.nearTrooperDx[index], view.nearTrooperDy[index], limit)) count += 1;
+    const int slot = view.nearTroopers[index];
+    if (HypotBelow(enemies.x[slot] - heroineX, enemies.y[slot] - heroineY, limit)) count += 1;
   }
   return count >= least;
 }
