@@ -59,6 +59,7 @@ struct FrameView {
   double cameraY = 0.0;
   const int* enemyActive = nullptr;
   int standingStructures = 0;
+  bool nearTroopersListed = false;  // the list below is this frame's
   int nearTroopers[kEnemyCapacity];  // troopers on screen that may be within kTrooperAimRange
   int nearTrooperCount = 0;
 };
@@ -95,41 +96,45 @@ RouteBox ApproachBox(int slot) {
 
 double StraightDistance(int slot) { return std::hypot(enemies.x[slot] - player.x, enemies.y[slot] - player.y); }
 
-// One pass over the enemies for the frame: the structures standing, and the troopers that the
-// aim and the crowd count may look at. A trooper beyond the aim's range on one axis (and a pixel
-// more, far beyond any rounding) is surely beyond every smaller range too, so leaving it out
-// changes neither; each of them still tells the distances against its own range. The troopers
-// listed lie within that reach on both axes, so their distances from her are never NaN.
+// What the bot sees of the enemies this frame: the camera, and the structures standing.
 void LookAtEnemies() {
+  view.cameraX = std::trunc(run.cameraX);
+  view.cameraY = std::trunc(run.cameraY);
+  const int* active = EnemyActive();
+  view.enemyActive = active;
+  view.nearTroopersListed = false;
+  int structures = 0;
+  const int end = std::min(poolCounters[PoolKind::Enemy].highestUsed + 1, kEnemyCapacity);
+  for (int slot = 0; slot < end; ++slot) structures += active[slot] == 1 && IsStructureType(enemies.type[slot]);
+  view.standingStructures = structures;
+}
+
+// The troopers that the aim and the crowd count may look at, listed the first time one of them
+// asks in a frame (many frames neither does). A trooper beyond the aim's range on one axis (and
+// a pixel more, far beyond any rounding) is surely beyond every smaller range too, so leaving it
+// out changes neither; each of them still tells the distances against its own range. The
+// troopers listed lie within that reach on both axes, so their distances from her are never NaN.
+void ListNearTroopers() {
+  if (view.nearTroopersListed) return;
+  view.nearTroopersListed = true;
   constexpr double kReach = kTrooperAimRange + 1.0;
   // Read once: what is written down below could otherwise be taken for changes to them.
   const double heroineX = player.x;
   const double heroineY = player.y;
   const double left = heroineX - kReach, right = heroineX + kReach;
   const double top = heroineY - kReach, bottom = heroineY + kReach;
-  view.cameraX = std::trunc(run.cameraX);
-  view.cameraY = std::trunc(run.cameraY);
   const bool screenHoldsReach = ScreenHoldsBoxAround(heroineX, heroineY, kReach);
-  const int* active = EnemyActive();
-  view.enemyActive = active;
-  int structures = 0;
+  const int* active = view.enemyActive;
   int near = 0;
   const int end = std::min(poolCounters[PoolKind::Enemy].highestUsed + 1, kEnemyCapacity);
   for (int slot = 0; slot < end; ++slot) {
-    if (active[slot] != 1) continue;
-    // Most are troopers; a trooper is no structure.
-    const int type = enemies.type[slot];
-    if (type == EnemyType::Trooper) {
-      const double x = enemies.x[slot];
-      const double y = enemies.y[slot];
-      if (x > left && x < right && y > top && y < bottom && (screenHoldsReach || OnScreen(x, y))) {
-        view.nearTroopers[near++] = slot;
-      }
-    } else if (IsStructureType(type)) {
-      structures += 1;
+    if (active[slot] != 1 || enemies.type[slot] != EnemyType::Trooper) continue;
+    const double x = enemies.x[slot];
+    const double y = enemies.y[slot];
+    if (x > left && x < right && y > top && y < bottom && (screenHoldsReach || OnScreen(x, y))) {
+      view.nearTroopers[near++] = slot;
     }
   }
-  view.standingStructures = structures;
   view.nearTrooperCount = near;
 }
 
@@ -413,6 +418,7 @@ Vector RouteStep() {
 // The nearest trooper in a clear line of fire; of two as near, the first in the list. Not every
 // frame asks, so the troopers' distances are worked out here rather than while they are listed.
 int NearestThreat() {
+  ListNearTroopers();
   const double heroineX = player.x;
   const double heroineY = player.y;
   int nearest = -1;
@@ -431,6 +437,7 @@ int NearestThreat() {
 
 // Whether at least `least` troopers stand within the range: counting stops once they do.
 bool TroopersWithin(double range, int least) {
+  ListNearTroopers();
   const double heroineX = player.x;
   const double heroineY = player.y;
   const DistanceLimit limit = LimitOf(range);
