@@ -714,12 +714,13 @@ void DecideStagePlay(BotKeys& keys) {
   bot.framesSincePause += 1;
   LookAtBullets(speed);
 
-  // The party first: a low leader hands over, a worn-out order is changed in the pause menu.
-  const bool bulletsClose = Danger(Move{0, 0}) > 0.0;
+  // The party first: a low leader hands over, a worn-out order is changed in the pause menu. The
+  // bullets are weighed only when the menu is wanted: both tests only read, so either may go first.
+  const auto bulletsClose = [] { return Danger(Move{0, 0}) > 0.0; };
   if (LeadShouldPass() && !HoldsKey(bot.previousKeys, KeyCode::A)) {
     HoldKey(keys, KeyCode::A);
   }
-  if (!bulletsClose && OrderChangeHelps()) {
+  if (OrderChangeHelps() && !bulletsClose()) {
     bot.goal = "change order";
     bot.wantsOrderChange = true;
     bot.framesSincePause = 0;
@@ -727,7 +728,7 @@ void DecideStagePlay(BotKeys& keys) {
     return;
   }
   // Now and then a look at the pause menu, when nothing is flying.
-  if (!bulletsClose && bot.framesSincePause > 2400 && BotRandomBelow(bot.random, 1200) == 0) {
+  if (bot.framesSincePause > 2400 && !bulletsClose() && BotRandomBelow(bot.random, 1200) == 0) {
     bot.goal = "pause";
     bot.wantsPauseLook = true;
     bot.framesSincePause = 0;
