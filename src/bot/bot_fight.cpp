@@ -17,6 +17,7 @@
 #include "bot/bot_state.h"
 #include "bot/cheap_math.h"
 #include "bot/close_frames.h"
+#include "bot/slots_in_reach.h"
 #include "bot/step_choice.h"
 #include "combat/enemy.h"
 #include "combat/enemy_bullets.h"
@@ -58,9 +59,8 @@ struct FrameView {
   double cameraY = 0.0;
   const int* enemyActive = nullptr;
   int standingStructures = 0;
+  bool nearTroopersListed = false;  // the list below is this frame's
   int nearTroopers[kEnemyCapacity];  // troopers on screen that may be within kTrooperAimRange
-  double nearTrooperDx[kEnemyCapacity];  // how far each is from her on each axis
-  double nearTrooperDy[kEnemyCapacity];
   int nearTrooperCount = 0;
 };
 
@@ -96,43 +96,45 @@ RouteBox ApproachBox(int slot) {
 
 double StraightDistance(int slot) { return std::hypot(enemies.x[slot] - player.x, enemies.y[slot] - player.y); }
 
-// One pass over the enemies for the frame: the structures standing, and the troopers that the
-// aim and the crowd count may look at. A trooper beyond the aim's range on one axis (and a pixel
-// more, far beyond any rounding) is surely beyond every smaller range too, so leaving it out
-// changes neither; each of them still tells the distances against its own range. The troopers
-// listed lie within that reach on both axes, so their distances from her are never NaN.
+// What the bot sees of the enemies this frame: the camera, and the structures standing.
 void LookAtEnemies() {
+  view.cameraX = std::trunc(run.cameraX);
+  view.cameraY = std::trunc(run.cameraY);
+  const int* active = EnemyActive();
+  view.enemyActive = active;
+  view.nearTroopersListed = false;
+  int structures = 0;
+  const int end = std::min(poolCounters[PoolKind::Enemy].highestUsed + 1, kEnemyCapacity);
+  for (int slot = 0; slot < end; ++slot) structures += active[slot] == 1 && IsStructureType(enemies.type[slot]);
+  view.standingStructures = structures;
+}
+
+// The troopers that the aim and the crowd count may look at, listed the first time one of them
+// asks in a frame (many frames neither does). A trooper beyond the aim's range on one axis (and
+// a pixel more, far beyond any rounding) is surely beyond every smaller range too, so leaving it
+// out changes neither; each of them still tells the distances against its own range. The
+// troopers listed lie within that reach on both axes, so their distances from her are never NaN.
+void ListNearTroopers() {
+  if (view.nearTroopersListed) return;
+  view.nearTroopersListed = true;
   constexpr double kReach = kTrooperAimRange + 1.0;
   // Read once: what is written down below could otherwise be taken for changes to them.
   const double heroineX = player.x;
   const double heroineY = player.y;
   const double left = heroineX - kReach, right = heroineX + kReach;
   const double top = heroineY - kReach, bottom = heroineY + kReach;
-  view.cameraX = std::trunc(run.cameraX);
-  view.cameraY = std::trunc(run.cameraY);
   const bool screenHoldsReach = ScreenHoldsBoxAround(heroineX, heroineY, kReach);
-  const int* active = EnemyActive();
-  view.enemyActive = active;
-  int structures = 0;
+  const int* active = view.enemyActive;
   int near = 0;
   const int end = std::min(poolCounters[PoolKind::Enemy].highestUsed + 1, kEnemyCapacity);
   for (int slot = 0; slot < end; ++slot) {
-    if (active[slot] != 1) continue;
-    // Most are troopers; a trooper is no structure.
-    const int type = enemies.type[slot];
-    if (type == EnemyType::Trooper) {
-      const double x = enemies.x[slot];
-      const double y = enemies.y[slot];
-      if (x > left && x < right && y > top && y < bottom && (screenHoldsReach || OnScreen(x, y))) {
-        view.nearTrooperDx[near] = x - heroineX;
-        view.nearTrooperDy[near] = y - heroineY;
-        view.nearTroopers[near++] = slot;
-      }
-    } else if (IsStructureType(type)) {
-      structures += 1;
+    if (active[slot] != 1 || enemies.type[slot] != EnemyType::Trooper) continue;
+    const double x = enemies.x[slot];
+    const double y = enemies.y[slot];
+    if (x > left && x < right && y > top && y < bottom && (screenHoldsReach || OnScreen(x, y))) {
+      view.nearTroopers[near++] = slot;
     }
   }
-  view.standingStructures = structures;
   view.nearTrooperCount = near;
 }
 
@@ -413,27 +415,38 @@ Vector RouteStep() {
 
 // --- Aim --------------------------------------------------------------------------------------
 
-// The nearest trooper in a clear line of fire; of two as near, the first in the list.
+// The nearest trooper in a clear line of fire; of two as near, the first in the list. Not every
+// frame asks, so the troopers' distances are worked out here rather than while they are listed.
 int NearestThreat() {
+  ListNearTroopers();
+  const double heroineX = player.x;
+  const double heroineY = player.y;
   int nearest = -1;
   DistanceLimit nearestDistance = LimitOf(kTrooperAimRange);
   for (int index = 0; index < view.nearTrooperCount; ++index) {
-    if (!HypotBelow(view.nearTrooperDx[index], view.nearTrooperDy[index], nearestDistance)) continue;
     const int slot = view.nearTroopers[index];
-    if (!LineOfFireClear(botGround.grid, player.x, player.y, enemies.x[slot], enemies.y[slot], -1)) continue;
+    const double dx = enemies.x[slot] - heroineX;
+    const double dy = enemies.y[slot] - heroineY;
+    if (!HypotBelow(dx, dy, nearestDistance)) continue;
+    if (!LineOfFireClear(botGround.grid, heroineX, heroineY, enemies.x[slot], enemies.y[slot], -1)) continue;
     nearest = slot;
-    nearestDistance = LimitOf(std::hypot(view.nearTrooperDx[index], view.nearTrooperDy[index]));
+    nearestDistance = LimitOf(std::hypot(dx, dy));
   }
   return nearest;
 }
 
-int TroopersWithin(double range) {
+// Whether at least `least` troopers stand within the range: counting stops once they do.
+bool TroopersWithin(double range, int least) {
+  ListNearTroopers();
+  const double heroineX = player.x;
+  const double heroineY = player.y;
   const DistanceLimit limit = LimitOf(range);
   int count = 0;
-  for (int index = 0; index < view.nearTrooperCount; ++index) {
-    if (HypotBelow(view.nearTrooperDx[index], view.nearTrooperDy[index], limit)) count += 1;
+  for (int index = 0; index < view.nearTrooperCount && count < least; ++index) {
+    const int slot = view.nearTroopers[index];
+    if (HypotBelow(enemies.x[slot] - heroineX, enemies.y[slot] - heroineY, limit)) count += 1;
   }
-  return count;
+  return count >= least;
 }
 
 Move MoveOfFacing(int facing) {
@@ -488,17 +501,22 @@ Move PossibleMove(Move move, double speed) {
 }
 
 // A bullet close enough to matter this frame, with its step and, for each of her three ways to
-// step on each axis, the frames in which it may come close on that axis (worked out for every
-// bullet the first time a move with that step is weighed). Only frames close on both axes can
-// change the danger of a move: in any other the gap is at least the widest that counts.
+// step on each axis, the frames in which it may come close on that axis (worked out the first
+// time a move with that step is weighed, and only while the other axis leaves any frame close).
+// Only frames close on both axes can change the danger of a move: in any other the gap is at
+// least the widest that counts.
 struct SeenBullet {
   double x = 0.0;
   double y = 0.0;
   double stepX = 0.0;
   double stepY = 0.0;
-  FrameSet closeX[3];  // by her step on the axis, + 1
+  FrameSet closeX[3];  // by her step on the axis, + 1; kFramesNotWorkedOut until worked out
   FrameSet closeY[3];
 };
+
+// No set of close frames holds frame 0, so this one stands for a set not worked out yet.
+constexpr FrameSet kFramesNotWorkedOut = 1;
+static_assert((kFramesNotWorkedOut & kEveryFrame) == 0, "no set of close frames is taken for one not worked out");
 
 // Found once per frame, in slot order: the bullets, the heroine and her speed stand still while
 // the bot weighs its steps.
@@ -506,8 +524,6 @@ SeenBullet seenBullets[kEnemyBulletCapacity];
 int seenBulletCount = 0;
 double seenSpeed = 0.0;
 bool dangerKnown[9] = {};  // by move: (x + 1) * 3 + (y + 1)
-bool closeXKnown[3] = {};  // by her step on the axis, + 1
-bool closeYKnown[3] = {};
 double dangerOfMove[9] = {};
 
 // Whether a bullet `offset + drift * frame` away from her on one axis stays at least the margin
@@ -525,8 +541,6 @@ void LookAtBullets(double speed) {
   seenBulletCount = 0;
   seenSpeed = speed;
   for (bool& known : dangerKnown) known = false;
-  for (bool& known : closeXKnown) known = false;
-  for (bool& known : closeYKnown) known = false;
   // Read once: the bullets written down below could otherwise be taken for changes to them.
   const double heroineX = player.x;
   const double heroineY = player.y;
@@ -535,13 +549,11 @@ void LookAtBullets(double speed) {
   const int* active = EnemyBulletActive();
   const int highestUsed = poolCounters[PoolKind::EnemyBullet].highestUsed;
   const bool screenHoldsSight = ScreenHoldsBoxAround(heroineX, heroineY, kDodgeSeeRange);
-  for (int slot = 0; slot <= highestUsed; ++slot) {
-    // The cheap tests first, the one that turns most away before the rest. A bullet that is
-    // not a number is turned away here, as the screen would.
+  // A bullet near her: on screen, and not far on one axis all the time.
+  const auto look = [&](int slot) {
     const double bulletX = enemyBullets.x[slot];
-    if (!(std::fabs(bulletX - heroineX) <= kDodgeSeeRange) || active[slot] != 1) continue;
     const double bulletY = enemyBullets.y[slot];
-    if (!(std::fabs(bulletY - heroineY) <= kDodgeSeeRange) || (!screenHoldsSight && !OnScreen(bulletX, bulletY))) continue;
+    if (!screenHoldsSight && !OnScreen(bulletX, bulletY)) return;
     const Heading heading = HeadingOf(enemyBullets.moveAngle[slot]);
     SeenBullet& bullet = seenBullets[seenBulletCount];
     bullet.x = bulletX;
@@ -550,29 +562,14 @@ void LookAtBullets(double speed) {
     bullet.stepY = heading.sine * enemyBullets.speed[slot];
     // Far on one axis all the time, whatever she does: it adds no danger.
     if (AxisStaysClear(bullet.x - startX, bullet.stepX, speed) || AxisStaysClear(bullet.y - startY, bullet.stepY, speed)) {
-      continue;
+      return;
     }
+    for (int step = 0; step < 3; ++step) bullet.closeX[step] = bullet.closeY[step] = kFramesNotWorkedOut;
     seenBulletCount += 1;
-  }
-}
-
-// The close frames of every bullet seen, for her step on each axis of the move, unless known.
-// Her own step of the last frame lands first; this frame's choice from the next one on.
-void LearnCloseFrames(Move move, double startX, double startY, double speed) {
-  if (!closeXKnown[move.x + 1]) {
-    for (int index = 0; index < seenBulletCount; ++index) {
-      SeenBullet& bullet = seenBullets[index];
-      bullet.closeX[move.x + 1] = CloseFrames(bullet.x - startX + move.x * speed, bullet.stepX - move.x * speed);
-    }
-    closeXKnown[move.x + 1] = true;
-  }
-  if (!closeYKnown[move.y + 1]) {
-    for (int index = 0; index < seenBulletCount; ++index) {
-      SeenBullet& bullet = seenBullets[index];
-      bullet.closeY[move.y + 1] = CloseFrames(bullet.y - startY + move.y * speed, bullet.stepY - move.y * speed);
-    }
-    closeYKnown[move.y + 1] = true;
-  }
+  };
+  // The cheap tests first, on all the bullets at once, in slot order. A bullet that is not a
+  // number is turned away there, as the screen would.
+  ForSlotsWithinReach(enemyBullets.x, enemyBullets.y, active, highestUsed + 1, heroineX, heroineY, kDodgeSeeRange, look);
 }
 
 double DangerOfMove(Move move) {
@@ -583,12 +580,22 @@ double DangerOfMove(Move move) {
   const double startY = player.y + bot.lastMoveY * speed;
   const double stepX = move.x * speed;
   const double stepY = move.y * speed;
-  LearnCloseFrames(move, startX, startY, speed);
   double danger = 0.0;
   for (int index = 0; index < seenBulletCount; ++index) {
-    const SeenBullet& bullet = seenBullets[index];
+    SeenBullet& bullet = seenBullets[index];
+    // The close frames on each axis, unless known. Her own step of the last frame lands first;
+    // this frame's choice from the next one on. Far on one axis, the other does not matter.
+    FrameSet closeX = bullet.closeX[move.x + 1];
+    if (closeX == kFramesNotWorkedOut) {
+      closeX = bullet.closeX[move.x + 1] = CloseFrames(bullet.x - startX + move.x * speed, bullet.stepX - move.x * speed);
+    }
+    if (closeX == 0) continue;
+    FrameSet closeY = bullet.closeY[move.y + 1];
+    if (closeY == kFramesNotWorkedOut) {
+      closeY = bullet.closeY[move.y + 1] = CloseFrames(bullet.y - startY + move.y * speed, bullet.stepY - move.y * speed);
+    }
     // In any other frame the gap is at least the widest that counts.
-    const FrameSet close = bullet.closeX[move.x + 1] & bullet.closeY[move.y + 1];
+    const FrameSet close = closeX & closeY;
     if (close == 0) continue;
     const int first = FirstFrame(close);
     const int last = LastFrame(close);
@@ -707,12 +714,13 @@ void DecideStagePlay(BotKeys& keys) {
   bot.framesSincePause += 1;
   LookAtBullets(speed);
 
-  // The party first: a low leader hands over, a worn-out order is changed in the pause menu.
-  const bool bulletsClose = Danger(Move{0, 0}) > 0.0;
+  // The party first: a low leader hands over, a worn-out order is changed in the pause menu. The
+  // bullets are weighed only when the menu is wanted: both tests only read, so either may go first.
+  const auto bulletsClose = [] { return Danger(Move{0, 0}) > 0.0; };
   if (LeadShouldPass() && !HoldsKey(bot.previousKeys, KeyCode::A)) {
     HoldKey(keys, KeyCode::A);
   }
-  if (!bulletsClose && OrderChangeHelps()) {
+  if (OrderChangeHelps() && !bulletsClose()) {
     bot.goal = "change order";
     bot.wantsOrderChange = true;
     bot.framesSincePause = 0;
@@ -720,7 +728,7 @@ void DecideStagePlay(BotKeys& keys) {
     return;
   }
   // Now and then a look at the pause menu, when nothing is flying.
-  if (!bulletsClose && bot.framesSincePause > 2400 && BotRandomBelow(bot.random, 1200) == 0) {
+  if (bot.framesSincePause > 2400 && !bulletsClose() && BotRandomBelow(bot.random, 1200) == 0) {
     bot.goal = "pause";
     bot.wantsPauseLook = true;
     bot.framesSincePause = 0;
@@ -846,13 +854,13 @@ void DecideStagePlay(BotKeys& keys) {
 
   // Fire all the time; the special into a crowd or at a structure in the sights.
   HoldKey(keys, KeyCode::Z);
-  const bool crowd = TroopersWithin(kCrowdRange) >= 5;
   const bool structureInSights = attacking && enemies.type[target] != EnemyType::Spawner && aim.has &&
                                  player.facing == aim.facing && std::fabs(aim.lateral) < 24.0;
   // The gauge is spent in one burst once it is well filled, not dribbled away as it refills.
   const int cost = heroineTable[ActiveHeroine()].specialCost;
   if (run.specialGauge >= 600) bot.specialBurst = true;
   if (run.specialGauge < cost) bot.specialBurst = false;
-  if ((crowd || structureInSights) && bot.specialBurst) HoldKey(keys, KeyCode::C);
+  // The crowd is counted only when it decides.
+  if (bot.specialBurst && (structureInSights || TroopersWithin(kCrowdRange, 5))) HoldKey(keys, KeyCode::C);
   bot.goal = goal;
 }

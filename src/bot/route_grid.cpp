@@ -82,7 +82,7 @@ bool ExpandNext(RouteField& field, Reached reached) {
     int sideY;
   };
   constexpr int kSide = kRoutePaddedSide;
-  constexpr Step kSteps[8] = {
+  static constexpr Step kSteps[8] = {
       {kSide, 0, 0},  {-kSide, 0, 0},  {1, 0, 0},
       {-1, 0, 0},     {kSide + 1, kSide, 1}, {kSide - 1, kSide, -1},
       {-kSide + 1, -kSide, 1}, {-kSide - 1, -kSide, -1},
