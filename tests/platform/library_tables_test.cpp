@@ -1,5 +1,5 @@
 // The libraries the platform opens at run time: every function in their tables is the library's
-// own function of that name. This test program also links both libraries, so the functions it
+// own function of that name. This test program also links these libraries, so the functions it
 // sees are the very ones the platform must have found; two functions of one type swapped in a
 // table (Mix_Pause and Mix_Resume) would compile and run, and sound wrong.
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/font_libraries.h"
 #include "platform/mixer_library.h"
 #include "platform/zip_library.h"
 
@@ -79,6 +80,47 @@ TEST(LibraryTablesTest, TheMixerTableHoldsTheMixersOwnFunctions) {
           Compare("Mix_Resume", mixer->Mix_Resume, &::Mix_Resume),
       },
       sizeof(MixerLibrary) / sizeof(void (*)()));
+}
+
+TEST(LibraryTablesTest, TheFontTablesHoldSdlTtfsAndFontconfigsOwnFunctions) {
+  std::string problem;
+  const TtfLibrary* ttf = LoadTtfLibrary(problem);
+  ASSERT_NE(ttf, nullptr) << problem;
+  ExpectEveryEntryMatches(
+      {
+          Compare("TTF_Init", ttf->TTF_Init, &::TTF_Init),
+          Compare("TTF_Quit", ttf->TTF_Quit, &::TTF_Quit),
+          Compare("TTF_OpenFontIndex", ttf->TTF_OpenFontIndex, &::TTF_OpenFontIndex),
+          Compare("TTF_CloseFont", ttf->TTF_CloseFont, &::TTF_CloseFont),
+          Compare("TTF_SetFontOutline", ttf->TTF_SetFontOutline, &::TTF_SetFontOutline),
+          Compare("TTF_SetFontStyle", ttf->TTF_SetFontStyle, &::TTF_SetFontStyle),
+          Compare("TTF_GlyphIsProvided32", ttf->TTF_GlyphIsProvided32, &::TTF_GlyphIsProvided32),
+          Compare("TTF_RenderUTF8_Blended", ttf->TTF_RenderUTF8_Blended, &::TTF_RenderUTF8_Blended),
+          Compare("TTF_RenderUTF8_Solid", ttf->TTF_RenderUTF8_Solid, &::TTF_RenderUTF8_Solid),
+          Compare("TTF_FontAscent", ttf->TTF_FontAscent, &::TTF_FontAscent),
+      },
+      sizeof(TtfLibrary) / sizeof(void (*)()));
+
+  const FontconfigLibrary* fontconfig = LoadFontconfigLibrary(problem);
+  ASSERT_NE(fontconfig, nullptr) << problem;
+  ExpectEveryEntryMatches(
+      {
+          Compare("FcInitLoadConfigAndFonts", fontconfig->FcInitLoadConfigAndFonts, &::FcInitLoadConfigAndFonts),
+          Compare("FcConfigParseAndLoadFromMemory", fontconfig->FcConfigParseAndLoadFromMemory,
+                  &::FcConfigParseAndLoadFromMemory),
+          Compare("FcConfigDestroy", fontconfig->FcConfigDestroy, &::FcConfigDestroy),
+          Compare("FcPatternCreate", fontconfig->FcPatternCreate, &::FcPatternCreate),
+          Compare("FcPatternAddString", fontconfig->FcPatternAddString, &::FcPatternAddString),
+          Compare("FcPatternAddBool", fontconfig->FcPatternAddBool, &::FcPatternAddBool),
+          Compare("FcConfigSubstitute", fontconfig->FcConfigSubstitute, &::FcConfigSubstitute),
+          Compare("FcDefaultSubstitute", fontconfig->FcDefaultSubstitute, &::FcDefaultSubstitute),
+          Compare("FcFontMatch", fontconfig->FcFontMatch, &::FcFontMatch),
+          Compare("FcPatternGetString", fontconfig->FcPatternGetString, &::FcPatternGetString),
+          Compare("FcPatternGetInteger", fontconfig->FcPatternGetInteger, &::FcPatternGetInteger),
+          Compare("FcPatternDestroy", fontconfig->FcPatternDestroy, &::FcPatternDestroy),
+          Compare("FcStrCmpIgnoreCase", fontconfig->FcStrCmpIgnoreCase, &::FcStrCmpIgnoreCase),
+      },
+      sizeof(FontconfigLibrary) / sizeof(void (*)()));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/font_libraries.h"
 #include "support/headless_platform.h"
 
 namespace {
@@ -360,6 +361,43 @@ TEST_F(TextTest, FontsStartAtTheFirstTextDrawnAndTheFaceChosenBeforeHoldsThen) {
   EXPECT_NE(Draw("Aa", kWhite).argb, pop.argb);
   SetFontFace(kPop.c_str(), -1);
   EXPECT_EQ(Draw("Aa", kWhite).argb, pop.argb);
+}
+
+TEST_F(TextTest, WithoutAFontLibraryTheTextIsMissingAndSaidOnce) {
+  struct Case {
+    const char* name;
+    const char* ttfFile;
+    const char* fontconfigFile;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"no SDL2_ttf", "libSDL2_ttf-not-installed.so.0", nullptr, "cannot open shared object file"},
+      {"no fontconfig", nullptr, "libfontconfig-not-installed.so.1", "cannot open shared object file"},
+      {"a library without SDL2_ttf's functions", "libm.so.6", nullptr, "undefined symbol: TTF_Init"},
+  };
+  for (const Case& without : cases) {
+    SCOPED_TRACE(without.name);
+    ShutdownPlatform();
+    UseFontLibraryFilesForTests(without.ttfFile, without.fontconfigFile);
+    StartWithTarget(PlatformRunOptions{});
+    testing::internal::CaptureStderr();
+    const Picture first = Draw("Aa", kWhite);
+    const Picture second = Draw("Bb", kWhite);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(first.argb.begin(), first.argb.end(), first.argb[0]), kWidth * kHeight) << "nothing drawn";
+    EXPECT_EQ(second.argb, first.argb);
+    EXPECT_FALSE(FontsStartedForTests());
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("text cannot be drawn"), std::string::npos) << said;
+    EXPECT_NE(said.find(without.ttfFile != nullptr ? without.ttfFile : without.fontconfigFile), std::string::npos)
+        << said;
+    EXPECT_NE(said.find(without.reason), std::string::npos) << said;
+    ShutdownPlatform();
+    UseFontLibraryFilesForTests(nullptr, nullptr);
+    StartWithTarget(PlatformRunOptions{});
+  }
+  EXPECT_GT(Draw("Aa", kWhite).argb.size(), 0u);
+  EXPECT_TRUE(FontsStartedForTests()) << "the libraries the game was built with load again";
 }
 
 }  // namespace
