@@ -1,6 +1,6 @@
-// The functions of SDL2_ttf and fontconfig the text uses. Both are opened when the first text is
-// drawn, not at start: a run without drawing never draws text, and the two bring freetype,
-// harfbuzz, glib and half a dozen more libraries along.
+// The functions of SDL2_ttf and fontconfig the text uses. Both are opened by a run that draws, not
+// by every run: a run without drawing never draws text, and the two bring freetype, harfbuzz, glib
+// and half a dozen more libraries along.
 #pragma once
 
 #include <SDL_ttf.h>

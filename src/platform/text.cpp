@@ -91,7 +91,7 @@ struct TextState {
 
 TextSelection selection;
 TextState text;
-// The font libraries, opened when the first text is drawn; set while text.started.
+// The font libraries, opened with the platform in a run that draws; set while text.started.
 const TtfLibrary* ttf = nullptr;
 const FontconfigLibrary* fontconfig = nullptr;
 
@@ -350,6 +350,13 @@ void DrawLine(SDL_Renderer* renderer, int x, int y, std::string_view line, unsig
   SDL_RenderCopy(renderer, drawn->texture, nullptr, &target);
 }
 
+// Both font libraries, opened once; false, with the reason in `problem`, when one is missing.
+bool OpenFontLibraries(std::string& problem) {
+  ttf = LoadTtfLibrary(problem);
+  fontconfig = ttf != nullptr ? LoadFontconfigLibrary(problem) : nullptr;
+  return ttf != nullptr && fontconfig != nullptr;
+}
+
 // Starting fontconfig reads its whole configuration and font list, a good part of the game's
 // start-up, and the two libraries bring a dozen more; a run that never draws text (a headless run
 // without drawing) never pays for them, and one that does pays when its first text is drawn.
@@ -357,9 +364,7 @@ bool StartFonts() {
   if (text.started) return true;
   if (!text.enabled || text.startFailed) return false;
   std::string problem;
-  ttf = LoadTtfLibrary(problem);
-  fontconfig = ttf != nullptr ? LoadFontconfigLibrary(problem) : nullptr;
-  if (ttf == nullptr || fontconfig == nullptr) {
+  if (!OpenFontLibraries(problem)) {
     text.startFailed = true;
     PlatformWarning("text cannot be drawn: " + problem);
     return false;
@@ -387,6 +392,11 @@ void InitText() {
   if (text.enabled) return;
   text = TextState{};
   text.enabled = true;
+  // A run that draws opens the font libraries with the platform, as if they were linked: its first
+  // frame with text, often the very first, then pays only for fontconfig's start. A missing one is
+  // said when the first text is drawn.
+  std::string problem;
+  if (!PlatformNoDraw()) OpenFontLibraries(problem);
 }
 
 void ShutdownText() {
