@@ -35,5 +35,4 @@ void EnterAllEnemiesInGrid() {
   }
 }
 
-
 const SlotGrid& EnemyGrid() { return enemyGrid; }

@@ -39,17 +39,18 @@ struct Step {
 constexpr int kTookHorizontal = 1;
 constexpr int kTookVertical = 2;
 
-// A box the trooper may not step into: its moved hit box must not overlap it. The horizontal part
-// of the step is dropped first, then the vertical part if what is left still ends inside. Returns
-// the parts it took away (kTookHorizontal, kTookVertical, both or neither), so that the caller
-// notes what stopped the step without looking at it before and after. Inlined: it runs several
-// times a trooper a frame.
+// Whether the step as it stands ends with the trooper's hit box inside the box.
 [[gnu::always_inline]] inline bool EndsInside(const Step& step, double boxX, double boxY, double boxHalfWidth,
                                                double boxHalfHeight) {
   return BoxesTouch(step.x + step.velocityX, step.y + step.velocityY, step.halfWidth, step.halfHeight, boxX, boxY,
                     boxHalfWidth, boxHalfHeight);
 }
 
+// A box the trooper may not step into: its moved hit box must not overlap it. The horizontal part
+// of the step is dropped first, then the vertical part if what is left still ends inside. Returns
+// the parts it took away (kTookHorizontal, kTookVertical, both or neither), so that the caller
+// notes what stopped the step without looking at it before and after. Inlined: it runs several
+// times a trooper a frame.
 [[gnu::always_inline]] inline int BlockAgainst(Step& step, double boxX, double boxY, double boxHalfWidth,
                                                double boxHalfHeight) {
   int took = 0;
