@@ -730,7 +730,6 @@ void DecideStagePlay(BotKeys& keys) {
   // Now and then a look at the pause menu, when nothing is flying.
   if (bot.framesSincePause > 2400 && !bulletsClose() && BotRandomBelow(bot.random, 1200) == 0) {
     bot.goal = "pause";
-    bot.wantsPauseLook = true;
     bot.framesSincePause = 0;
     TapKey(keys, bot.previousKeys, KeyCode::Space);
     return;

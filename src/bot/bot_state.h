@@ -43,7 +43,6 @@ struct BotState {
   int lastMoveY = 0;
   bool specialBurst = false;  // spending the special gauge
   bool wantsOrderChange = false;
-  bool wantsPauseLook = false;  // opens the pause menu only to look, then closes it
   int framesSincePause = 0;
 };
 
