@@ -1,0 +1,91 @@
+#include "bot/bot_aim.h"
+
+#include <cmath>
+#include <initializer_list>
+
+#include "bot/bot_state.h"
+#include "player/player.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+constexpr double kShotHalfSpread = 10.0;
+
+constexpr int kKnownHeadings = 1440;  // whole degrees from -kKnownHeadings to kKnownHeadings
+
+// Each worked out by the very expression the bot always used.
+Heading ComputeHeading(int degrees) {
+  const double angle = degrees * kPi / 180.0;
+  return Heading{std::cos(angle), std::sin(angle)};
+}
+
+// Every known heading, worked out once as the program starts (a few thousand sines, far less
+// than a stage's look-ups would spend asking whether each is known yet).
+struct KnownHeadings {
+  Heading headings[2 * kKnownHeadings + 1];
+  KnownHeadings() {
+    for (int degrees = -kKnownHeadings; degrees <= kKnownHeadings; ++degrees) {
+      headings[degrees + kKnownHeadings] = ComputeHeading(degrees);
+    }
+  }
+};
+
+const KnownHeadings knownHeadings;
+
+}  // namespace
+
+Heading HeadingOf(int degrees) {
+  if (degrees < -kKnownHeadings || degrees > kKnownHeadings) return ComputeHeading(degrees);
+  return knownHeadings.headings[degrees + kKnownHeadings];
+}
+
+Aim AimFrom(double fromX, double fromY, double x, double y) {
+  Aim best;
+  const double dx = x - fromX;
+  const double dy = y - fromY;
+  for (int facing = 0; facing < 360; facing += 45) {
+    const Heading heading = HeadingOf(facing);
+    const double along = dx * heading.cosine + dy * heading.sine;
+    if (along <= 0.0) continue;
+    const double lateral = -dx * heading.sine + dy * heading.cosine;
+    if (!best.has || std::fabs(lateral) < std::fabs(best.lateral) ||
+        (std::fabs(lateral) == std::fabs(best.lateral) && facing == player.facing)) {
+      best.has = true;
+      best.facing = facing;
+      best.lateral = lateral;
+      best.along = along;
+    }
+  }
+  return best;
+}
+
+Aim AimAt(double x, double y) { return AimFrom(player.x, player.y, x, y); }
+
+bool OnALineOfFire(double fromX, double fromY, double toX, double toY, double tolerance) {
+  const Aim aim = AimFrom(fromX, fromY, toX, toY);
+  return aim.has && std::fabs(aim.lateral) <= tolerance;
+}
+
+// A shot is a few pixels wide and shaken sideways as it leaves the gun: the line of fire must be
+// clear a little to either side as well, or the volley goes into a corner.
+bool WideLineOfFireClear(double fromX, double fromY, double toX, double toY, int targetSlot) {
+  const double length = std::hypot(toX - fromX, toY - fromY);
+  if (length < 1.0) return true;
+  const double sideX = -(toY - fromY) / length * kShotHalfSpread;
+  const double sideY = (toX - fromX) / length * kShotHalfSpread;
+  for (const double side : {0.0, -1.0, 1.0}) {
+    if (!LineOfFireClear(botGround.grid, fromX + sideX * side, fromY + sideY * side, toX + sideX * side,
+                         toY + sideY * side, targetSlot)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+Move MoveOfFacing(int facing) {
+  const Heading heading = HeadingOf(facing);
+  Move move;
+  move.x = heading.cosine > 0.3 ? 1 : (heading.cosine < -0.3 ? -1 : 0);
+  move.y = heading.sine > 0.3 ? 1 : (heading.sine < -0.3 ? -1 : 0);
+  return move;
+}
