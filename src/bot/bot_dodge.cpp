@@ -1,5 +1,6 @@
 #include "bot/bot_dodge.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -9,7 +10,6 @@
 #include "bot/bot_state.h"
 #include "bot/cheap_math.h"
 #include "bot/close_frames.h"
-#include "bot/slots_in_reach.h"
 #include "bot/step_choice.h"
 #include "combat/enemy_bullets.h"
 #include "player/player.h"
@@ -143,19 +143,17 @@ void LookAtBullets(double speed) {
   seenBulletCount = 0;
   seenSpeed = speed;
   for (bool& known : dangerKnown) known = false;
-  // Read once: the bullets written down below could otherwise be taken for changes to them.
-  const double heroineX = player.x;
-  const double heroineY = player.y;
-  const double startX = heroineX + bot.lastMoveX * speed;
-  const double startY = heroineY + bot.lastMoveY * speed;
+  const double startX = player.x + bot.lastMoveX * speed;
+  const double startY = player.y + bot.lastMoveY * speed;
   const int* active = EnemyBulletActive();
-  const int highestUsed = poolCounters[PoolKind::EnemyBullet].highestUsed;
-  const bool screenHoldsSight = ScreenHoldsBoxAround(heroineX, heroineY, kDodgeSeeRange);
-  // A bullet near her: on screen, and not far on one axis all the time.
-  const auto look = [&](int slot) {
+  const int end = std::min(poolCounters[PoolKind::EnemyBullet].highestUsed + 1, kEnemyBulletCapacity);
+  for (int slot = 0; slot < end; ++slot) {
+    if (active[slot] != 1) continue;
     const double bulletX = enemyBullets.x[slot];
     const double bulletY = enemyBullets.y[slot];
-    if (!screenHoldsSight && !OnScreen(bulletX, bulletY)) return;
+    // Near her on both axes, and on screen; a place that is not a number is neither.
+    const bool near = std::fabs(bulletX - player.x) <= kDodgeSeeRange && std::fabs(bulletY - player.y) <= kDodgeSeeRange;
+    if (!near || !OnScreen(bulletX, bulletY)) continue;
     const Heading heading = HeadingOf(enemyBullets.moveAngle[slot]);
     SeenBullet& bullet = seenBullets[seenBulletCount];
     bullet.x = bulletX;
@@ -164,14 +162,11 @@ void LookAtBullets(double speed) {
     bullet.stepY = heading.sine * enemyBullets.speed[slot];
     // Far on one axis all the time, whatever she does: it adds no danger.
     if (AxisStaysClear(bullet.x - startX, bullet.stepX, speed) || AxisStaysClear(bullet.y - startY, bullet.stepY, speed)) {
-      return;
+      continue;
     }
     for (int step = 0; step < 3; ++step) bullet.closeX[step] = bullet.closeY[step] = kFramesNotWorkedOut;
     seenBulletCount += 1;
-  };
-  // The cheap tests first, on all the bullets at once, in slot order. A bullet that is not a
-  // number is turned away there, as the screen would.
-  ForSlotsWithinReach(enemyBullets.x, enemyBullets.y, active, highestUsed + 1, heroineX, heroineY, kDodgeSeeRange, look);
+  }
 }
 
 // Each of the nine moves is weighed at most once a frame.
