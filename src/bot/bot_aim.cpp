@@ -11,32 +11,14 @@ namespace {
 constexpr double kPi = 3.14159265358979;
 constexpr double kShotHalfSpread = 10.0;
 
-constexpr int kKnownHeadings = 1440;  // whole degrees from -kKnownHeadings to kKnownHeadings
-
-// Each worked out by the very expression the bot always used.
-Heading ComputeHeading(int degrees) {
-  const double angle = degrees * kPi / 180.0;
-  return Heading{std::cos(angle), std::sin(angle)};
-}
-
-// Every known heading, worked out once as the program starts (a few thousand sines, far less
-// than a stage's look-ups would spend asking whether each is known yet).
-struct KnownHeadings {
-  Heading headings[2 * kKnownHeadings + 1];
-  KnownHeadings() {
-    for (int degrees = -kKnownHeadings; degrees <= kKnownHeadings; ++degrees) {
-      headings[degrees + kKnownHeadings] = ComputeHeading(degrees);
-    }
-  }
-};
-
-const KnownHeadings knownHeadings;
-
 }  // namespace
 
+// With the bot's own pi, not the game's heading table (world/whole_degrees.h): that one turns
+// degrees into radians with the movement value of pi, 3.141592, and the headings differ in their
+// last digits enough to change some of the bot's aims and dodges.
 Heading HeadingOf(int degrees) {
-  if (degrees < -kKnownHeadings || degrees > kKnownHeadings) return ComputeHeading(degrees);
-  return knownHeadings.headings[degrees + kKnownHeadings];
+  const double angle = degrees * kPi / 180.0;
+  return Heading{std::cos(angle), std::sin(angle)};
 }
 
 Aim AimFrom(double fromX, double fromY, double x, double y) {
