@@ -30,27 +30,6 @@ bool BodyFits(double x, double y) {
   return true;
 }
 
-// Whether her body fits where a step would take her, by the step on each axis (+ 1): the walls
-// and she stand still while the bot weighs its steps, so each place is looked at once a frame.
-int bodyFitsKnown[3][3];  // 0: not looked at yet this frame, 1: fits, 2: does not
-double bodyFitsSpeed = 0.0;
-
-void ForgetBodyFits() {
-  for (auto& row : bodyFitsKnown) {
-    for (int& known : row) known = 0;
-  }
-}
-
-bool BodyFitsAfter(int stepX, int stepY, double speed) {
-  int& known = bodyFitsKnown[stepX + 1][stepY + 1];
-  if (known == 0 || speed != bodyFitsSpeed) {
-    if (speed != bodyFitsSpeed) ForgetBodyFits();
-    bodyFitsSpeed = speed;
-    known = BodyFits(player.x + stepX * speed, stepY == 0 ? player.y : player.y + stepY * speed) ? 1 : 2;
-  }
-  return known == 1;
-}
-
 // A bullet close enough to matter this frame, with its step and, for each of her three ways to
 // step on each axis, the frames in which it may come close on that axis (worked out the first
 // time a move with that step is weighed, and only while the other axis leaves any frame close).
@@ -139,7 +118,6 @@ double DangerOfMove(Move move) {
 }  // namespace
 
 void LookAtBullets(double speed) {
-  ForgetBodyFits();
   seenBulletCount = 0;
   seenSpeed = speed;
   for (bool& known : dangerKnown) known = false;
@@ -183,8 +161,8 @@ bool BulletsClose() { return Danger(Move{0, 0}) > 0.0; }
 
 Move PossibleMove(Move move, double speed) {
   Move result = move;
-  if (result.x != 0 && !BodyFitsAfter(result.x, 0, speed)) result.x = 0;
-  if (result.y != 0 && !BodyFitsAfter(result.x, result.y, speed)) result.y = 0;
+  if (result.x != 0 && !BodyFits(player.x + result.x * speed, player.y)) result.x = 0;
+  if (result.y != 0 && !BodyFits(player.x + result.x * speed, player.y + result.y * speed)) result.y = 0;
   return result;
 }
 

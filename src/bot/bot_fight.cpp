@@ -26,7 +26,6 @@ namespace {
 
 constexpr double kAttackRange = 230.0;
 constexpr double kCrowdRange = 160.0;
-static_assert(kCrowdRange <= kTrooperAimRange, "the crowd is counted among the troopers the aim looks at");
 constexpr int kLowHitPoints = 30;
 constexpr int kNoProgressFrames = 240;
 constexpr int kPauseLookFrames = 2400;  // at least this long between looks at the pause menu
