@@ -11,14 +11,35 @@ namespace {
 constexpr double kPi = 3.14159265358979;
 constexpr double kShotHalfSpread = 10.0;
 
-}  // namespace
-
-// With the bot's own pi, not the game's heading table (world/whole_degrees.h): that one turns
-// degrees into radians with the movement value of pi, 3.141592, and the headings differ in their
-// last digits enough to change some of the bot's aims and dodges.
-Heading HeadingOf(int degrees) {
+// The bot's own pi, not the game's heading table (world/whole_degrees.h): that one turns degrees
+// into radians with the movement value of pi, 3.141592, and the headings differ in their last
+// digits enough to change some of the bot's aims and dodges.
+Heading ComputeHeading(int degrees) {
   const double angle = degrees * kPi / 180.0;
   return Heading{std::cos(angle), std::sin(angle)};
+}
+
+// Every heading the bot is likely to ask for, worked out once as the program starts: a bullet's
+// course is asked for every bullet near her in every frame, and working each out then costs a
+// few percent of a busy stage.
+constexpr int kKnownHeadings = 1440;  // whole degrees from -kKnownHeadings to kKnownHeadings
+
+struct KnownHeadings {
+  Heading headings[2 * kKnownHeadings + 1];
+  KnownHeadings() {
+    for (int degrees = -kKnownHeadings; degrees <= kKnownHeadings; ++degrees) {
+      headings[degrees + kKnownHeadings] = ComputeHeading(degrees);
+    }
+  }
+};
+
+const KnownHeadings knownHeadings;
+
+}  // namespace
+
+Heading HeadingOf(int degrees) {
+  if (degrees < -kKnownHeadings || degrees > kKnownHeadings) return ComputeHeading(degrees);
+  return knownHeadings.headings[degrees + kKnownHeadings];
 }
 
 Aim AimFrom(double fromX, double fromY, double x, double y) {

@@ -10,6 +10,7 @@ struct Heading {
   double sine = 0.0;
 };
 
+// cos and sin of degrees * 3.14159265358979 / 180, as std::cos and std::sin give them.
 Heading HeadingOf(int degrees);
 
 struct Aim {
