@@ -32,46 +32,6 @@ struct TargetChoice {
   const char* goal = "explore";
 };
 
-// The last search for the cells beside the objects and what it found: from the same cell, on the
-// same grid, to the same boxes, the answers are the same. Forgotten whenever the grid is made.
-struct ApproachMemory {
-  bool known = false;
-  RouteCell start;
-  int boxCount = 0;
-  RouteBox boxes[kEnemyCapacity];
-  int cells[kEnemyCapacity];
-};
-
-ApproachMemory approachMemory;
-
-bool SameBoxes(const RouteBox* boxes, int count) {
-  if (count != approachMemory.boxCount) return false;
-  for (int index = 0; index < count; ++index) {
-    const RouteBox& box = boxes[index];
-    const RouteBox& known = approachMemory.boxes[index];
-    if (box.low.x != known.low.x || box.low.y != known.low.y || box.high.x != known.high.x || box.high.y != known.high.y ||
-        box.tier != known.tier) {
-      return false;
-    }
-  }
-  return true;
-}
-
-// The fewest steps from her cell to a cell of each box.
-const int* ApproachCells(const RouteBox* boxes, int count) {
-  const RouteCell start = CellOf(player.x, player.y);
-  if (approachMemory.known && start.x == approachMemory.start.x && start.y == approachMemory.start.y &&
-      SameBoxes(boxes, count)) {
-    return approachMemory.cells;
-  }
-  NearestInBoxes(botGround.grid, start, boxes, count, approachMemory.cells, botGround.reachable, kHiveDetourCells);
-  approachMemory.known = true;
-  approachMemory.start = start;
-  approachMemory.boxCount = count;
-  std::copy(boxes, boxes + count, approachMemory.boxes);
-  return approachMemory.cells;
-}
-
 // A hive close to the way first (they keep sending troopers), or a spawner right beside it, then
 // the core, then the locks, then any generator. Only that much is searched for: every distance up
 // to a hive's detour, and the nearest of the core, else of the locks, else of the generators;
@@ -91,7 +51,8 @@ TargetChoice ChooseTarget() {
     boxes[candidateCount].tier = type == EnemyType::Core ? 0 : (type == EnemyType::KeyTower ? 1 : 2);
     candidateCount += 1;
   }
-  const int* approachCells = ApproachCells(boxes, candidateCount);
+  const int* approachCells = RememberedNearestInBoxes(botGround.approaches, botGround.grid, CellOf(player.x, player.y), boxes,
+                                                      candidateCount, botGround.reachable, kHiveDetourCells);
 
   TargetChoice choice;
   int nearSpawner = -1, nearSpawnerCells = kUnreachable;
@@ -175,7 +136,7 @@ void RefreshPlan() {
   bot.lastStageClock = run.stageClock;
   if (groundChanged) {
     BuildRouteGrid(botGround.grid);
-    approachMemory.known = false;
+    ForgetBoxSearch(botGround.approaches);
     ForgetRouteRegion(botGround.reachable);
     bot.gridStructureCount = structures;
     bot.gridStage = run.stage;

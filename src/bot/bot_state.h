@@ -53,6 +53,7 @@ struct BotGround {
   RouteGrid grid;
   RouteField toTarget;  // walking distance of every cell to a firing spot on the target
   RouteRegion reachable;  // the cells she can reach, once a search has run to its end
+  BoxSearchMemory approaches;  // the last search for the cells beside the objects
 };
 
 extern BotGround botGround;
