@@ -3,6 +3,7 @@
 // she walks. Bullets at the edge of sight, a hair inside and outside it, where subtracting rounds
 // down to the edge, places that are not numbers or not finite, slots not active, the screen's
 // edge, pools of every length around one bullet, and crowds of bullets of every course and speed.
+// Then the step chosen on open ground, against a bullet and against a wall.
 #include "bot/bot_dodge.h"
 
 #include <gtest/gtest.h>
@@ -201,6 +202,50 @@ TEST_F(BotDodgeTest, AStepOutOfTheWayIsSafer) {
   EXPECT_GT(Danger(Move{1, 0}), standing);
   EXPECT_LT(Danger(Move{0, 1}), standing);
   EXPECT_LT(Danger(Move{0, -1}), standing);
+}
+
+// On open ground with nothing flying, the step is the wish's nearest of the eight ways (or none
+// for a wish too short to follow); a bullet coming down the wished way turns her aside; a wall
+// drops the step into it.
+TEST_F(BotDodgeTest, StepFollowsTheWishUnlessABulletOrAWallSaysOtherwise) {
+  BuildRouteGrid(botGround.grid);  // empty pools: open ground everywhere
+  Fill({});
+  Look(3.0);
+  struct Case {
+    Vector wish;
+    Move step;
+  };
+  const Case cases[] = {
+      {{1.0, 0.0}, {1, 0}},   {{-5.0, 0.0}, {-1, 0}}, {{0.0, 2.0}, {0, 1}},  {{0.0, -1.0}, {0, -1}},
+      {{1.0, 1.0}, {1, 1}},   {{-3.0, 3.2}, {-1, 1}}, {{1.0, 0.3}, {1, 0}},  {{0.3, 0.0}, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "wish " << c.wish.x << ", " << c.wish.y);
+    const StepChoice choice = ChooseStep(c.wish, 3.0);
+    EXPECT_EQ(choice.move.x, c.step.x);
+    EXPECT_EQ(choice.move.y, c.step.y);
+    EXPECT_EQ(choice.danger, 0.0);
+  }
+
+  // A bullet coming straight at her from the right while she wishes to walk right.
+  Fill({Bullet{1060.0, 1000.0, 180, 3.0}});
+  Look(3.0);
+  const StepChoice aside = ChooseStep(Vector{1.0, 0.0}, 3.0);
+  EXPECT_NE(aside.move.y, 0);
+  EXPECT_LT(aside.danger, Danger(Move{1, 0}));
+
+  // A wall in the next cell on the right, two pixels from her body: the step right is no step.
+  Fill({});
+  Stand(1018.0, 1000.0);
+  botGround.grid.walkBlocked[CellIndexOf(1024.0)][CellIndexOf(1000.0)] = 1;
+  Look(3.0);
+  const Move blocked = PossibleMove(Move{1, 0}, 3.0);
+  EXPECT_EQ(blocked.x, 0);
+  EXPECT_EQ(blocked.y, 0);
+  const Move free = PossibleMove(Move{-1, 1}, 3.0);
+  EXPECT_EQ(free.x, -1);
+  EXPECT_EQ(free.y, 1);
+  BuildRouteGrid(botGround.grid);
 }
 
 TEST_F(BotDodgeTest, CrowdsOfBulletsWeighAsTheRuleSays) {
