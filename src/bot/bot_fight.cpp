@@ -1,7 +1,8 @@
 // How the bot plays a stage. It knows the ground and the fixed objects (as a player who has learnt
 // the map), but sees troopers and bullets only while they are on screen. Every frame it
 //   1. refreshes its route when the map changed (a gate fell) or every so often (bot_route),
-//   2. picks a target: a generator near its way, else the core, else a lock (bot_route),
+//   2. picks a target: a generator near its way, else the core, else a lock, else any generator
+//      (bot_route),
 //   3. walks the route to a spot with a clear shot, then lines up and shoots with the facing held,
 //   4. turns to troopers that come close (bot_sight, bot_aim), and weighs every step against the
 //      bullets on screen (bot_dodge).
