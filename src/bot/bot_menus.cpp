@@ -130,7 +130,6 @@ void DecidePauseMenu(BotKeys& keys) {
     return;
   }
   bot.goal = "close menu";
-  bot.wantsPauseLook = false;
   TapKey(keys, bot.previousKeys, KeyCode::Space);
 }
 

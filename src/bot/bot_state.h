@@ -43,7 +43,6 @@ struct BotState {
   int lastMoveY = 0;
   bool specialBurst = false;  // spending the special gauge
   bool wantsOrderChange = false;
-  bool wantsPauseLook = false;  // opens the pause menu only to look, then closes it
   int framesSincePause = 0;
 };
 
@@ -54,6 +53,7 @@ struct BotGround {
   RouteGrid grid;
   RouteField toTarget;  // walking distance of every cell to a firing spot on the target
   RouteRegion reachable;  // the cells she can reach, once a search has run to its end
+  BoxSearchMemory approaches;  // the last search for the cells beside the objects
 };
 
 extern BotGround botGround;

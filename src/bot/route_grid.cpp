@@ -250,6 +250,37 @@ void NearestInBoxes(const RouteGrid& grid, RouteCell start, const RouteBox* boxe
   }
 }
 
+void ForgetBoxSearch(BoxSearchMemory& memory) { memory.known = false; }
+
+namespace {
+
+bool SameBox(const RouteBox& a, const RouteBox& b) {
+  return a.low.x == b.low.x && a.low.y == b.low.y && a.high.x == b.high.x && a.high.y == b.high.y && a.tier == b.tier;
+}
+
+bool SameQuestion(const BoxSearchMemory& memory, RouteCell start, const RouteBox* boxes, int boxCount, int settleThrough) {
+  if (!memory.known || start.x != memory.start.x || start.y != memory.start.y || settleThrough != memory.settleThrough ||
+      boxCount != static_cast<int>(memory.boxes.size())) {
+    return false;
+  }
+  return std::equal(boxes, boxes + boxCount, memory.boxes.begin(), SameBox);
+}
+
+}  // namespace
+
+const int* RememberedNearestInBoxes(BoxSearchMemory& memory, const RouteGrid& grid, RouteCell start, const RouteBox* boxes,
+                                    int boxCount, RouteRegion& region, int settleThrough) {
+  boxCount = std::max(boxCount, 0);
+  if (SameQuestion(memory, start, boxes, boxCount, settleThrough)) return memory.nearest.data();
+  memory.boxes.assign(boxes, boxes + boxCount);
+  memory.nearest.resize(static_cast<size_t>(boxCount));
+  NearestInBoxes(grid, start, boxes, boxCount, memory.nearest.data(), region, settleThrough);
+  memory.known = true;
+  memory.start = start;
+  memory.settleThrough = settleThrough;
+  return memory.nearest.data();
+}
+
 bool LineOfFireClear(const RouteGrid& grid, double fromX, double fromY, double toX, double toY, int targetSlot) {
   const double length = std::hypot(toX - fromX, toY - fromY);
   const int samples = static_cast<int>(length / 8.0) + 1;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 constexpr int kRouteCellSize = 32;
 constexpr int kRouteGridCells = 240;
@@ -91,6 +92,25 @@ void ForgetRouteRegion(RouteRegion& region);
 // runs to its end from a start outside the known region makes its reach the region.
 void NearestInBoxes(const RouteGrid& grid, RouteCell start, const RouteBox* boxes, int boxCount, int* nearest,
                     RouteRegion& region, int settleThrough = kUnreachable);
+
+// The last question put to NearestInBoxes and its answer. The bot asks from her cell for the
+// cells beside the same objects many frames in a row while she stands or walks within a cell;
+// on an unchanged grid the answer stands (what the region has learnt since would only let a new
+// search stop sooner). Forget it whenever the grid changes.
+struct BoxSearchMemory {
+  bool known = false;
+  RouteCell start;
+  int settleThrough = 0;
+  std::vector<RouteBox> boxes;
+  std::vector<int> nearest;
+};
+
+void ForgetBoxSearch(BoxSearchMemory& memory);
+
+// NearestInBoxes's answer for the boxes, in the memory until the next question: searched for
+// unless the question is the one last put.
+const int* RememberedNearestInBoxes(BoxSearchMemory& memory, const RouteGrid& grid, RouteCell start, const RouteBox* boxes,
+                                    int boxCount, RouteRegion& region, int settleThrough = kUnreachable);
 
 // True when a shot from (fromX, fromY) can reach (toX, toY): no layer-1 wall, and no solid object
 // other than the one in slot `targetSlot` (-1: none is the target) on the way.

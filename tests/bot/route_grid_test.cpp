@@ -3,7 +3,8 @@
 // among them), on grids from open to crowded, each cell asked for in any order. The nearest cell of each of several boxes, found by
 // a search that stops early, against the least of the plain search's distances over the box; the
 // region a search learns when it runs to its end, against the plain search's reach. Lines of fire
-// against a look at every sample's cell. The cell of a point against floor and clamp.
+// against a look at every sample's cell. The cell of a point against floor and clamp. The last
+// search remembered, against the plain search for each question put to it.
 #include "bot/route_grid.h"
 
 #include <gtest/gtest.h>
@@ -280,6 +281,80 @@ TEST(RouteGridTest, NearestCellOfEachBoxIsTheLeastDistanceOverIt) {
     EXPECT_EQ(tieredNearest[2], 2);
   }
   EXPECT_TRUE(region->known);
+}
+
+// The remembered search against the plain search, question after question: each answer holds
+// every distance the search promises (see NearestInBoxes) and no wrong one, whether it came from
+// memory or not, for the same question again, a start one cell away on either axis, a box moved,
+// a box of another tier, one more box, another distance to settle, and a grid changed since.
+TEST(RouteGridTest, RememberedSearchAnswersEachQuestionAsTheSearchDoes) {
+  auto grid = std::make_unique<RouteGrid>();
+  auto expected = std::make_unique<PlainDistances>();
+  auto region = std::make_unique<RouteRegion>();
+  auto memory = std::make_unique<BoxSearchMemory>();
+  for (auto& column : grid->walkBlocked) for (unsigned char& blocked : column) blocked = 0;
+  ForgetRouteRegion(*region);
+  const auto expectPromised = [&](RouteCell start, const std::vector<RouteBox>& boxes, int settleThrough) {
+    const int* nearest = RememberedNearestInBoxes(*memory, *grid, start, boxes.data(), static_cast<int>(boxes.size()),
+                                                  *region, settleThrough);
+    PlainSearch(*grid, {start}, *expected);
+    int firstTier = kRouteTiers;
+    for (const RouteBox& box : boxes) {
+      if (LeastOverBox(*expected, box) < kUnreachable) firstTier = std::min(firstTier, box.tier);
+    }
+    int nearestOfFirstTier = kUnreachable;
+    for (const RouteBox& box : boxes) {
+      if (box.tier == firstTier) nearestOfFirstTier = std::min(nearestOfFirstTier, LeastOverBox(*expected, box));
+    }
+    for (size_t index = 0; index < boxes.size(); ++index) {
+      SCOPED_TRACE(testing::Message() << "box " << index);
+      const int exact = LeastOverBox(*expected, boxes[index]);
+      if (nearest[index] != kUnreachable) {
+        EXPECT_EQ(nearest[index], exact);
+      }
+      if (exact <= settleThrough || (boxes[index].tier == firstTier && exact == nearestOfFirstTier)) {
+        EXPECT_EQ(nearest[index], exact);
+      }
+    }
+  };
+  const RouteCell start{100, 100};
+  // Near, of the last tier; far, of the first; farther still, of the middle one.
+  const std::vector<RouteBox> boxes = {{{100, 103}, {101, 104}, 2}, {{140, 100}, {141, 101}, 0}, {{100, 160}, {101, 161}, 1}};
+  struct Question {
+    const char* what;
+    RouteCell start;
+    std::vector<RouteBox> boxes;
+    int settleThrough;
+  };
+  std::vector<RouteBox> moved = boxes;
+  moved[0].low.y = 102;
+  std::vector<RouteBox> retiered = boxes;
+  retiered[1].tier = 2;  // now the farthest is of the first tier in reach
+  std::vector<RouteBox> more = boxes;
+  more.push_back(RouteBox{{100, 96}, {100, 97}, 0});
+  const Question questions[] = {
+      {"first", start, boxes, 14},
+      {"the same again", start, boxes, 14},
+      {"a cell to the right", RouteCell{101, 100}, boxes, 14},
+      {"a cell down", RouteCell{100, 101}, boxes, 14},
+      {"back where it was", start, boxes, 14},
+      {"a box of another tier", start, retiered, 14},
+      {"the first again", start, boxes, 14},
+      {"farther to settle", start, boxes, 60},
+      {"the first once more", start, boxes, 14},
+      {"a box moved", start, moved, 14},
+      {"one more box", start, more, 14},
+  };
+  for (const Question& question : questions) {
+    SCOPED_TRACE(question.what);
+    expectPromised(question.start, question.boxes, question.settleThrough);
+  }
+  // A wall between her and the near box: forgotten with the grid, the question is searched again.
+  for (int x = 95; x <= 110; ++x) grid->walkBlocked[x][102] = 1;
+  ForgetBoxSearch(*memory);
+  ForgetRouteRegion(*region);
+  SCOPED_TRACE("after the grid changed");
+  expectPromised(start, boxes, 14);
 }
 
 }  // namespace
