@@ -139,10 +139,6 @@ bool StoppedByLastBlockers(int slot, Step step) {
   if ((took & kTookVertical) != 0) noted.vertical = blocker;
 }
 
-// The open ground each slot's trooper last walked in; a new trooper in the slot is tested against
-// it like any box.
-OpenGround openGround[kEnemyCapacity];
-
 // The heroine, then every wall, then every other live enemy, each in slot order. Troopers do not
 // walk through her: they stop at her body box and steer on when she moves. Only boxes that touch
 // the area the whole step sweeps can stop it, so only those near it are tried.
@@ -168,16 +164,12 @@ void BlockStep(int slot) {
     const double top = std::min(step.y, endY) - reachY;
     const double bottom = std::max(step.y, endY) + reachY;
 
-    // Out in the open, no block can stop the step.
-    if (!BoxInOpenGround(openGround[slot], left, top, right, bottom)) {
-      int near[kWallCapacity];
-      const int wallCount = WallsNear(left, top, right, bottom, near);
-      for (int index = 0; index < wallCount && !Stopped(step); ++index) {
-        const int wall = near[index];
-        BlockAgainstNoting(step, noted, {Blocker::Wall, wall}, walls.centerX[wall], walls.centerY[wall],
-                           walls.halfWidth[wall], walls.halfHeight[wall]);
-      }
-      NoteOpenGroundAround(step.x, step.y, openGround[slot]);
+    int near[kWallCapacity];
+    const int wallCount = WallsNear(left, top, right, bottom, near);
+    for (int index = 0; index < wallCount && !Stopped(step); ++index) {
+      const int wall = near[index];
+      BlockAgainstNoting(step, noted, {Blocker::Wall, wall}, walls.centerX[wall], walls.centerY[wall],
+                         walls.halfWidth[wall], walls.halfHeight[wall]);
     }
     if (!Stopped(step)) {
       ForEachEnemyNear(left, top, right, bottom, [&](int other) {

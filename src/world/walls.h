@@ -66,36 +66,3 @@ int WallsNear(double left, double top, double right, double bottom, int* slots);
 // Whether a box given by centre and half sizes touches a live block (of the layer).
 bool TouchesAnyWall(double x, double y, double halfWidth, double halfHeight);
 bool TouchesWallOfLayer(int layer, double x, double y, double halfWidth, double halfHeight);
-
-// Ground no block reaches into, as the blocks stood when it was noted: a box wholly inside it
-// touches no block. A bullet flies through open ground for many frames, and this look is cheaper
-// than even the quickest wall test. Empty until noted.
-struct OpenGround {
-  double left = 0.0;
-  double top = 0.0;
-  double right = -1.0;
-  double bottom = -1.0;
-  unsigned long wallClaims = 0;  // the wall pool's claims when noted: a block added since ends it
-};
-
-inline bool BoxInOpenGround(const OpenGround& ground, double left, double top, double right, double bottom) {
-  return left >= ground.left && right <= ground.right && top >= ground.top && bottom <= ground.bottom &&
-         ground.wallClaims == poolClaims[PoolKind::Wall];
-}
-
-inline bool InOpenGround(const OpenGround& ground, double x, double y, double halfWidth, double halfHeight) {
-  return BoxInOpenGround(ground, x - halfWidth, y - halfHeight, x + halfWidth, y + halfHeight);
-}
-
-// Notes the open ground around a point: the tile it stands in and the eight around it, when no
-// block reaches into any of them. Leaves the ground as it was otherwise.
-void NoteOpenGroundAround(double x, double y, OpenGround& ground);
-
-// TouchesWallOfLayer for a box that keeps its open ground: answers at once while the box stays in
-// it, and notes the open ground around the box when the box has left it and touches no block.
-bool TouchesWallOfLayerNotingGround(int layer, double x, double y, double halfWidth, double halfHeight,
-                                    OpenGround& ground);
-inline bool TouchesWallOfLayer(int layer, double x, double y, double halfWidth, double halfHeight, OpenGround& ground) {
-  return !InOpenGround(ground, x, y, halfWidth, halfHeight) &&
-         TouchesWallOfLayerNotingGround(layer, x, y, halfWidth, halfHeight, ground);
-}

@@ -197,7 +197,9 @@ TEST_F(TrooperTest, ADiagonalStepIntoAWallLosesItsHorizontalPartFirst) {
   }
 }
 
-TEST_F(TrooperTest, OneWalkingOutOfOpenGroundStopsAtTheFirstWallAhead) {
+// From each of the four sides, a trooper walking a few tiles through the open at a wall stops
+// with its box against the wall's near side.
+TEST_F(TrooperTest, OneWalkingAtAWallStopsAgainstItsNearSideFromEachOfFourSides) {
   player.x = 3000.0;  // out of the way
   struct Case {
     int facing;  // walking from (1000, 1000), one pixel a frame
