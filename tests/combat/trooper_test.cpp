@@ -266,10 +266,10 @@ TEST_F(TrooperTest, OtherLiveEnemiesBlockItAndAKnockedDownSpawnerStillDoes) {
   }
 }
 
-TEST_F(TrooperTest, WhatHeldItLastFrameHoldsItOnlyWhileItIsStillThere) {
+TEST_F(TrooperTest, AHeldTrooperWalksOnOnceWhatHeldItIsGoneAndNotBefore) {
   // The trooper walks straight right from (1100, 1000), its right edge at 1108; what holds it
-  // starts half a pixel beyond that. After one held step the scene changes, and the next step must
-  // be what the whole pass makes of it.
+  // starts half a pixel beyond that. After one held step the scene changes, and the next step
+  // meets the scene as it now is.
   enum Holder { AnotherTrooper, AWall, TheHeroine };
   struct Case {
     const char* name;
