@@ -4,15 +4,13 @@
 
 #include "app/run_state.h"
 #include "player/player.h"
+#include "world/rule_pi.h"
 #include "world/whole_degrees.h"
 
 EnemyBullet enemyBullets;
 
 namespace {
 
-// Aiming keeps a rounder value of pi than movement (world/whole_degrees.h). The two differ by less
-// than a hundredth of a degree.
-constexpr double kAimPi = 3.1415;
 // How far beyond the camera a bullet may fly, besides its own margin.
 constexpr double kRangeHalfWidth = 340.0;
 constexpr double kRangeHalfHeight = 260.0;
@@ -43,7 +41,7 @@ void SpawnEnemyBullet(int damage, int imageSlot, int moveAngle, double speed, do
 void FireAimedBullet(int angleOffset, double speed, double x, double y) {
   const double radians = std::atan2(player.y - y, player.x - x);
   // Not wrapped: aiming up and to the left gives angles between -180 and -90.
-  const int moveAngle = static_cast<int>(radians * 180.0 / kAimPi + angleOffset);
+  const int moveAngle = static_cast<int>(radians * 180.0 / kBulletAimPi + angleOffset);
   SpawnEnemyBullet(kTrooperBulletDamage, kTrooperBulletImage, moveAngle, speed, x, y, kTrooperBulletHitHalfSize,
                    kTrooperBulletHitHalfSize, kTrooperBulletCullHalfSize, kTrooperBulletCullHalfSize);
 }

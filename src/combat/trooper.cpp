@@ -12,13 +12,12 @@
 #include "combat/enemy_update.h"
 #include "player/player.h"
 #include "world/box_overlap.h"
+#include "world/rule_pi.h"
 #include "world/walls.h"
 #include "world/whole_degrees.h"
 
 namespace {
 
-// A trooper turns its aim into a facing with this value of pi, not the real one.
-constexpr double kAimPi = 3.141592;
 constexpr int kHardest = 3;
 // The hardest difficulty fires a fan of three: straight at her, then to either side.
 constexpr int kFanOffsets[] = {0, -20, 20};
@@ -28,7 +27,7 @@ void AimAtHeroine(int slot) {
   const double radians = std::atan2(player.y - enemies.y[slot], player.x - enemies.x[slot]);
   enemies.velocityX[slot] = std::cos(radians) * enemies.speed[slot];
   enemies.velocityY[slot] = std::sin(radians) * enemies.speed[slot];
-  double degrees = radians * 180.0 / kAimPi;
+  double degrees = radians * 180.0 / kMovementPi;
   if (degrees < 0.0) degrees += 360.0;
   enemies.facing[slot] = static_cast<int>(degrees);
 }

@@ -9,11 +9,9 @@
 #include "player/heroine_table.h"
 #include "player/player.h"
 #include "player/player_shots.h"
+#include "world/rule_pi.h"
 
 namespace {
-
-// Sprite rotation keeps this rounder value of pi.
-constexpr double kSpritePi = 3.1415;
 
 struct HeroineFacingRow {
   int facing;
@@ -40,7 +38,7 @@ constexpr double kHeroineFrameTop = 48.0;
 }  // namespace
 
 void DrawSpriteRotated(int imageSlot, int angle, int mirror, double x, double y, double scale) {
-  const double radians = angle * kSpritePi / 180.0;
+  const double radians = angle * kSpriteTurnPi / 180.0;
   if (run.worldView == 1) {
     x -= run.cameraX - 320.0;
     y -= run.cameraY - 240.0;
