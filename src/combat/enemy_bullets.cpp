@@ -5,15 +5,11 @@
 #include "app/run_state.h"
 #include "player/player.h"
 #include "world/rule_pi.h"
-#include "world/whole_degrees.h"
 
 EnemyBullet enemyBullets;
 
 namespace {
 
-// How far beyond the camera a bullet may fly, besides its own margin.
-constexpr double kRangeHalfWidth = 340.0;
-constexpr double kRangeHalfHeight = 260.0;
 constexpr int kBulletDrawHalfSize = 16;
 
 }  // namespace
@@ -46,18 +42,4 @@ void FireAimedBullet(int angleOffset, double speed, double x, double y) {
                    kTrooperBulletHitHalfSize, kTrooperBulletCullHalfSize, kTrooperBulletCullHalfSize);
 }
 
-void MoveEnemyBullets() {
-  const int* active = EnemyBulletActive();
-  for (int slot = 0; slot <= poolCounters[PoolKind::EnemyBullet].highestUsed; ++slot) {
-    if (active[slot] != 1) continue;
-    const HeadingStep heading = WholeDegreeHeading(enemyBullets.moveAngle[slot]);
-    enemyBullets.x[slot] += heading.cosine * enemyBullets.speed[slot];
-    enemyBullets.y[slot] += heading.sine * enemyBullets.speed[slot];
-    const int cameraX = static_cast<int>(run.cameraX);
-    const int cameraY = static_cast<int>(run.cameraY);
-    if (std::fabs(cameraX - enemyBullets.x[slot]) > enemyBullets.cullHalfWidth[slot] + kRangeHalfWidth ||
-        std::fabs(cameraY - enemyBullets.y[slot]) > enemyBullets.cullHalfHeight[slot] + kRangeHalfHeight) {
-      FreeSlot(PoolKind::EnemyBullet, slot);
-    }
-  }
-}
+void MoveEnemyBullets() { FlyProjectiles(PoolKind::EnemyBullet, enemyBullets, run.cameraX, run.cameraY); }
