@@ -54,7 +54,7 @@ bool Stopped(const Step& step) { return step.velocityX == 0.0 && step.velocityY 
 
 // A box the trooper may not step into: its moved hit box must not overlap it. The horizontal part
 // of the step is dropped first, then the vertical part if what is left still ends inside.
-void BlockAgainst(Step& step, double boxX, double boxY, double boxHalfWidth, double boxHalfHeight) {
+[[gnu::always_inline]] inline void BlockAgainst(Step& step, double boxX, double boxY, double boxHalfWidth, double boxHalfHeight) {
   const auto endsInside = [&] {
     return BoxesTouch(step.x + step.velocityX, step.y + step.velocityY, step.halfWidth, step.halfHeight, boxX, boxY,
                       boxHalfWidth, boxHalfHeight);
@@ -81,12 +81,10 @@ void BlockAgainstEverything(int slot, Step& step) {
   const double top = std::min(step.y, endY) - reachY;
   const double bottom = std::max(step.y, endY) + reachY;
 
-  int nearWalls[kWallCapacity];
-  const int wallCount = WallsNear(left, top, right, bottom, nearWalls);
-  for (int index = 0; index < wallCount && !Stopped(step); ++index) {
-    const int wall = nearWalls[index];
+  ForEachWallNear(left, top, right, bottom, [&](int wall) {
     BlockAgainst(step, walls.centerX[wall], walls.centerY[wall], walls.halfWidth[wall], walls.halfHeight[wall]);
-  }
+    return !Stopped(step);
+  });
   if (Stopped(step)) return;
 
   ForEachEnemyNear(left, top, right, bottom, [&](int other) {
@@ -148,10 +146,12 @@ void UpdateTrooper(int slot) {
   }
   // 2. Blocking.
   BlockStep(slot);
-  // 3. Move.
-  enemies.x[slot] += enemies.velocityX[slot];
-  enemies.y[slot] += enemies.velocityY[slot];
-  PlaceEnemyInGrid(slot);
+  // 3. Move. One that stays put is still where the grid has it.
+  if (enemies.velocityX[slot] != 0.0 || enemies.velocityY[slot] != 0.0) {
+    enemies.x[slot] += enemies.velocityX[slot];
+    enemies.y[slot] += enemies.velocityY[slot];
+    PlaceEnemyInGrid(slot);
+  }
   // 4. Fire.
   if (enemies.timer[slot] == kTrooperVolleyTimer && state == TrooperState::Chase) FireVolley(slot);
   // 5. Count.

@@ -17,13 +17,12 @@ static_assert(kWallCapacity <= kGridSlots);
 SlotGrid wallGrid;
 unsigned long wallGridClaims = ~0ul;
 
-// Which map tiles some block's box reaches into, whatever its layer: a box over tiles none reaches
-// touches no block, which most moving things can tell from one or two tiles. Boxes beyond the map
-// count in its border tiles, so that the test never misses a block.
+// Which map tiles some block's box reaches into, whatever its layer; boxes beyond the map count in
+// its border tiles, so that no block is missed.
 unsigned char wallInTile[kLayerCells][kLayerCells];
 // Whether some block reaches the tile or one of its eight neighbours: a box no wider or taller
-// than a tile lies within the tiles around its centre's, so one look tells most moving things
-// that no block is near.
+// than a tile lies within the tiles around its centre's, so one look tells a bullet or a shot,
+// which ask every frame, that no block is near.
 unsigned char wallAroundTile[kLayerCells][kLayerCells];
 
 int TileOf(double coordinate) {
@@ -69,21 +68,6 @@ void BringWallGridUpToDate() {
   if (wallGridClaims != poolClaims[PoolKind::Wall]) MakeWallGrid();
 }
 
-bool NoWallReaches(double left, double top, double right, double bottom) {
-  if (right - left <= kTileSize && bottom - top <= kTileSize &&
-      wallAroundTile[TileOf((left + right) / 2)][TileOf((top + bottom) / 2)] == 0) {
-    return true;
-  }
-  const int lastX = TileOf(right);
-  const int lastY = TileOf(bottom);
-  for (int x = TileOf(left); x <= lastX; ++x) {
-    for (int y = TileOf(top); y <= lastY; ++y) {
-      if (wallInTile[x][y] != 0) return false;
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 void AddWallBlock(double left, double top, int layer, int code) {
@@ -122,42 +106,23 @@ bool OverlapsWallBlock(int slot, double x, double y, double halfWidth, double ha
                     walls.halfHeight[slot]);
 }
 
-namespace {
-
-// Out of line, so that the common answer, none, costs the caller no more than the lookup.
-[[gnu::noinline]] int ListWallsNear(double left, double top, double right, double bottom, int* slots) {
-  return SlotsNearBox(wallGrid, left, top, right, bottom, slots, WallActive());
-}
-
-}  // namespace
-
-int WallsNear(double left, double top, double right, double bottom, int* slots) {
+const SlotGrid& WallGrid() {
   BringWallGridUpToDate();
-  if (NoWallReaches(left, top, right, bottom)) return 0;
-  return ListWallsNear(left, top, right, bottom, slots);
+  return wallGrid;
 }
 
 namespace {
 
 constexpr int kAnyLayer = 0;
 
-// Out of line, with its list of blocks on its own stack: the common answer, none, then costs the
-// caller no more than the one look.
-[[gnu::noinline]] bool TouchesWallNear(int layer, double x, double y, double halfWidth, double halfHeight) {
+bool TouchesWallNear(int layer, double x, double y, double halfWidth, double halfHeight) {
+  bool touches = false;
   // A pixel of margin: the grid's cells are found from sums that may round the other way.
-  const double left = x - halfWidth - 1.0;
-  const double top = y - halfHeight - 1.0;
-  const double right = x + halfWidth + 1.0;
-  const double bottom = y + halfHeight + 1.0;
-  int near[kWallCapacity];
-  const int count = WallsNear(left, top, right, bottom, near);
-  for (int index = 0; index < count; ++index) {
-    const int slot = near[index];
-    if ((layer == kAnyLayer || walls.layer[slot] == layer) && OverlapsWallBlock(slot, x, y, halfWidth, halfHeight)) {
-      return true;
-    }
-  }
-  return false;
+  ForEachWallNear(x - halfWidth - 1.0, y - halfHeight - 1.0, x + halfWidth + 1.0, y + halfHeight + 1.0, [&](int slot) {
+    touches = (layer == kAnyLayer || walls.layer[slot] == layer) && OverlapsWallBlock(slot, x, y, halfWidth, halfHeight);
+    return !touches;
+  });
+  return touches;
 }
 
 inline bool TouchesWall(int layer, double x, double y, double halfWidth, double halfHeight) {

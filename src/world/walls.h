@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/pools.h"
+#include "world/slot_grid.h"
 
 constexpr int kWallCapacity = kPoolCapacity[PoolKind::Wall];
 
@@ -58,10 +59,17 @@ void BuildWalls();
 // The box test against one block; touching edges do not overlap.
 bool OverlapsWallBlock(int slot, double x, double y, double halfWidth, double halfHeight);
 
-// The live blocks that may touch the box from (left, top) to (right, bottom), ascending by slot,
-// written into slots (room for kWallCapacity); returns how many. A block left out cannot touch
-// the box; one listed still needs OverlapsWallBlock.
-int WallsNear(double left, double top, double right, double bottom, int* slots);
+// The grid of the blocks, for ForEachWallNear; made again first when blocks have been added since.
+const SlotGrid& WallGrid();
+
+// Calls visit(slot) for the live blocks that may touch the box from (left, top) to (right,
+// bottom), ascending by slot, until it returns false. One left out cannot touch the box; one
+// visited still needs OverlapsWallBlock.
+template <typename Visit>
+inline void ForEachWallNear(double left, double top, double right, double bottom, Visit&& visit) {
+  const int* active = WallActive();
+  ForEachSlotNearBox(WallGrid(), left, top, right, bottom, [&](int slot) { return active[slot] != 1 || visit(slot); });
+}
 
 // Whether a box given by centre and half sizes touches a live block (of the layer).
 bool TouchesAnyWall(double x, double y, double halfWidth, double halfHeight);

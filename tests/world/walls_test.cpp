@@ -101,7 +101,7 @@ TEST_F(WallsTest, TouchingEdgesDoNotOverlap) {
   EXPECT_TRUE(OverlapsWallBlock(0, 16.0, 16.0, 1.0, 1.0));
 }
 
-TEST_F(WallsTest, NearbyBlocksIncludeEveryOneThatTouchesTheBox) {
+TEST_F(WallsTest, TheBlocksVisitedNearABoxIncludeEveryOneThatTouchesIt) {
   // Blocks in the open, at the map's corners, half beyond its edges and wholly outside it; boxes
   // swept over them in steps that land exactly on block edges and tile edges, and in between.
   const double corners[][2] = {{96, 64},    {7648, 7648}, {7600, 0},   {0, 7600},  {-48, 300},
@@ -113,9 +113,14 @@ TEST_F(WallsTest, NearbyBlocksIncludeEveryOneThatTouchesTheBox) {
   for (double x = -260.0; x <= 9200.0; x += 15.75) {
     for (const double y : {-230.0, -20.0, 0.0, 40.0, 63.5, 64.0, 96.0, 300.0, 330.0, 352.0, 900.0, 7600.0, 7680.0}) {
       for (const double half : {0.5, 4.0, 16.0, 40.0}) {  // 16: a box exactly one tile wide
-        int near[kWallCapacity];
-        const int count = WallsNear(x - half, y - half, x + half, y + half, near);
-        const std::vector<int> listed(near, near + count);
+        std::vector<int> listed;
+        ForEachWallNear(x - half, y - half, x + half, y + half, [&](int slot) {
+          listed.push_back(slot);
+          return true;
+        });
+        ASSERT_TRUE(std::is_sorted(listed.begin(), listed.end()) &&
+                    std::adjacent_find(listed.begin(), listed.end()) == listed.end())
+            << "ascending, each once, at " << x << "," << y;
         for (int slot = 0; slot < 10; ++slot) {
           if (!BoxesTouch(x, y, half, half, walls.centerX[slot], walls.centerY[slot], walls.halfWidth[slot],
                           walls.halfHeight[slot])) {
