@@ -21,13 +21,8 @@ namespace {
 // Walls of this layer stop shots and bullets; the other layer only stops walkers.
 constexpr int kShotStoppingLayer = 1;
 
-// The open ground each shot and bullet slot last stood in: a slot's next shot or bullet may start
-// anywhere, and the test of its box against the ground still holds.
-OpenGround shotGround[kPoolCapacity[PoolKind::PlayerShot]];
-OpenGround bulletGround[kEnemyBulletCapacity];
-
-bool HitsWall(double x, double y, double halfWidth, double halfHeight, OpenGround& ground) {
-  return TouchesWallOfLayer(kShotStoppingLayer, x, y, halfWidth, halfHeight, ground);
+bool HitsWall(double x, double y, double halfWidth, double halfHeight) {
+  return TouchesWallOfLayer(kShotStoppingLayer, x, y, halfWidth, halfHeight);
 }
 
 // The lowest live, standing enemy whose hit box touches the given box, or -1.
@@ -49,7 +44,7 @@ void SettleShot(int shot) {
   const double y = playerShots.y[shot];
   const double halfWidth = playerShots.hitHalfWidth[shot];
   const double halfHeight = playerShots.hitHalfHeight[shot];
-  if (HitsWall(x, y, halfWidth, halfHeight, shotGround[shot])) {
+  if (HitsWall(x, y, halfWidth, halfHeight)) {
     FreeSlot(PoolKind::PlayerShot, shot);
     return;
   }
@@ -78,7 +73,7 @@ void SettleBullet(int bullet) {
     return;
   }
   if (HitsWall(enemyBullets.x[bullet], enemyBullets.y[bullet], enemyBullets.hitHalfWidth[bullet],
-               enemyBullets.hitHalfHeight[bullet], bulletGround[bullet])) {
+               enemyBullets.hitHalfHeight[bullet])) {
     FreeSlot(PoolKind::EnemyBullet, bullet);
   }
 }

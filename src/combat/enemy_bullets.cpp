@@ -4,18 +4,12 @@
 
 #include "app/run_state.h"
 #include "player/player.h"
-#include "world/whole_degrees.h"
+#include "world/rule_pi.h"
 
 EnemyBullet enemyBullets;
 
 namespace {
 
-// Aiming keeps a rounder value of pi than movement (world/whole_degrees.h). The two differ by less
-// than a hundredth of a degree.
-constexpr double kAimPi = 3.1415;
-// How far beyond the camera a bullet may fly, besides its own margin.
-constexpr double kRangeHalfWidth = 340.0;
-constexpr double kRangeHalfHeight = 260.0;
 constexpr int kBulletDrawHalfSize = 16;
 
 }  // namespace
@@ -43,23 +37,9 @@ void SpawnEnemyBullet(int damage, int imageSlot, int moveAngle, double speed, do
 void FireAimedBullet(int angleOffset, double speed, double x, double y) {
   const double radians = std::atan2(player.y - y, player.x - x);
   // Not wrapped: aiming up and to the left gives angles between -180 and -90.
-  const int moveAngle = static_cast<int>(radians * 180.0 / kAimPi + angleOffset);
+  const int moveAngle = static_cast<int>(radians * 180.0 / kBulletAimPi + angleOffset);
   SpawnEnemyBullet(kTrooperBulletDamage, kTrooperBulletImage, moveAngle, speed, x, y, kTrooperBulletHitHalfSize,
                    kTrooperBulletHitHalfSize, kTrooperBulletCullHalfSize, kTrooperBulletCullHalfSize);
 }
 
-void MoveEnemyBullets() {
-  const int* active = EnemyBulletActive();
-  for (int slot = 0; slot <= poolCounters[PoolKind::EnemyBullet].highestUsed; ++slot) {
-    if (active[slot] != 1) continue;
-    const HeadingStep heading = WholeDegreeHeading(enemyBullets.moveAngle[slot]);
-    enemyBullets.x[slot] += heading.cosine * enemyBullets.speed[slot];
-    enemyBullets.y[slot] += heading.sine * enemyBullets.speed[slot];
-    const int cameraX = static_cast<int>(run.cameraX);
-    const int cameraY = static_cast<int>(run.cameraY);
-    if (std::fabs(cameraX - enemyBullets.x[slot]) > enemyBullets.cullHalfWidth[slot] + kRangeHalfWidth ||
-        std::fabs(cameraY - enemyBullets.y[slot]) > enemyBullets.cullHalfHeight[slot] + kRangeHalfHeight) {
-      FreeSlot(PoolKind::EnemyBullet, slot);
-    }
-  }
-}
+void MoveEnemyBullets() { FlyProjectiles(PoolKind::EnemyBullet, enemyBullets, run.cameraX, run.cameraY); }

@@ -4,24 +4,12 @@
 #pragma once
 
 #include "app/pools.h"
+#include "world/projectiles.h"
 
 constexpr int kEnemyBulletCapacity = kPoolCapacity[PoolKind::EnemyBullet];
 
-struct EnemyBullet {
-  int damage[kEnemyBulletCapacity];  // taken from the leader's hit points on a hit
-  int imageSlot[kEnemyBulletCapacity];
-  int moveAngle[kEnemyBulletCapacity];  // degrees, 0 = right, 90 = down; may be negative
-  int drawAngle[kEnemyBulletCapacity];
-  double speed[kEnemyBulletCapacity];
-  double x[kEnemyBulletCapacity];  // centre, world pixels
-  double y[kEnemyBulletCapacity];
-  int drawHalfWidth[kEnemyBulletCapacity];
-  int drawHalfHeight[kEnemyBulletCapacity];
-  double hitHalfWidth[kEnemyBulletCapacity];
-  double hitHalfHeight[kEnemyBulletCapacity];
-  double cullHalfWidth[kEnemyBulletCapacity];  // margins added to the range around the camera
-  double cullHalfHeight[kEnemyBulletCapacity];
-};
+// A bullet's damage is taken from the leader's hit points on a hit.
+using EnemyBullet = Projectiles<kEnemyBulletCapacity>;
 
 extern EnemyBullet enemyBullets;
 

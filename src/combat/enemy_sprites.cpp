@@ -1,9 +1,8 @@
-// Drawing the enemies and their bullets.
+// Drawing the enemies: still objects and walking troopers.
 #include <iterator>
 
 #include "app/pools.h"
 #include "combat/enemy.h"
-#include "combat/enemy_bullets.h"
 #include "combat/world_sprites.h"
 
 namespace {
@@ -52,15 +51,5 @@ void DrawEnemies() {
     } else {
       DrawSpriteRotated(enemies.imageSlot[slot], 0, 0, left, top, 1.0);
     }
-  }
-}
-
-void DrawEnemyBullets() {
-  const int* active = EnemyBulletActive();
-  for (int slot = 0; slot <= poolCounters[PoolKind::EnemyBullet].highestUsed; ++slot) {
-    if (active[slot] != 1) continue;
-    DrawSpriteRotated(enemyBullets.imageSlot[slot], enemyBullets.drawAngle[slot], 0,
-                      enemyBullets.x[slot] - enemyBullets.drawHalfWidth[slot],
-                      enemyBullets.y[slot] - enemyBullets.drawHalfHeight[slot], 1.0);
   }
 }

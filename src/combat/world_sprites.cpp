@@ -5,15 +5,15 @@
 #include "assets/draw_slot.h"
 #include "assets/image_table.h"
 #include "combat/effects.h"
+#include "combat/enemy_bullets.h"
 #include "platform/platform.h"
 #include "player/heroine_table.h"
 #include "player/player.h"
 #include "player/player_shots.h"
+#include "world/projectiles.h"
+#include "world/rule_pi.h"
 
 namespace {
-
-// Sprite rotation keeps this rounder value of pi.
-constexpr double kSpritePi = 3.1415;
 
 struct HeroineFacingRow {
   int facing;
@@ -37,10 +37,21 @@ constexpr HeroineFacingRow kHeroineFacingRows[] = {
 constexpr double kHeroineFrameLeft = 32.0;
 constexpr double kHeroineFrameTop = 48.0;
 
+// Shots and bullets alike: each live one's sprite centred on it, turned by its own draw angle.
+template <int Capacity>
+void DrawProjectiles(int kind, const Projectiles<Capacity>& pool) {
+  const int* active = PoolActive(kind);
+  for (int slot = 0; slot <= poolCounters[kind].highestUsed; ++slot) {
+    if (active[slot] != 1) continue;
+    DrawSpriteRotated(pool.imageSlot[slot], pool.drawAngle[slot], 0, pool.x[slot] - pool.drawHalfWidth[slot],
+                      pool.y[slot] - pool.drawHalfHeight[slot], 1.0);
+  }
+}
+
 }  // namespace
 
 void DrawSpriteRotated(int imageSlot, int angle, int mirror, double x, double y, double scale) {
-  const double radians = angle * kSpritePi / 180.0;
+  const double radians = angle * kSpriteTurnPi / 180.0;
   if (run.worldView == 1) {
     x -= run.cameraX - 320.0;
     y -= run.cameraY - 240.0;
@@ -75,15 +86,9 @@ void DrawHeroine() {
   }
 }
 
-void DrawPlayerShots() {
-  const int* active = PlayerShotActive();
-  for (int slot = 0; slot <= poolCounters[PoolKind::PlayerShot].highestUsed; ++slot) {
-    if (active[slot] != 1) continue;
-    DrawSpriteRotated(playerShots.imageSlot[slot], playerShots.drawAngle[slot], 0,
-                      playerShots.x[slot] - playerShots.drawHalfWidth[slot],
-                      playerShots.y[slot] - playerShots.drawHalfHeight[slot], 1.0);
-  }
-}
+void DrawPlayerShots() { DrawProjectiles(PoolKind::PlayerShot, playerShots); }
+
+void DrawEnemyBullets() { DrawProjectiles(PoolKind::EnemyBullet, enemyBullets); }
 
 void DrawEffects(int layer) {
   const int* active = EffectActive();

@@ -28,11 +28,12 @@ TrooperFrame TrooperFrameFor(int sheetBase, int facing, int animCounter);
 // Still objects centred on their position; troopers as walking sprites whose picture stands on
 // a point 8 px below their centre. A knocked-down spawner has no picture.
 void DrawEnemies();
-void DrawEnemyBullets();
 
 // The active heroine, invisible while a knock-out is pending.
 void DrawHeroine();
+// Her shots and the enemy bullets, each centred on its position and turned by its draw angle.
 void DrawPlayerShots();
+void DrawEnemyBullets();
 // The effects of one layer: 1 under the enemies, 2 above the heroine and her shots. The blend
 // mode is opaque again afterwards.
 void DrawEffects(int layer);

@@ -63,15 +63,12 @@ void WallPass(int direction) {
   // A pixel of margin: the grid's cells are found from sums that may round the other way.
   const double reachX = player.bodyHalfWidth + 1.0;
   const double reachY = player.bodyHalfHeight + 1.0;
-  int near[kWallCapacity];
-  const int count = WallsNear(std::min(player.x, endX) - reachX, std::min(player.y, endY) - reachY,
-                              std::max(player.x, endX) + reachX, std::max(player.y, endY) + reachY, near);
-  for (int index = 0; index < count; ++index) {
-    const int slot = near[index];
-    if (player.velocityX != 0.0 && horizontal && MovedBodyOverlapsWall(slot)) player.velocityX = 0.0;
-    if (player.velocityY != 0.0 && vertical && MovedBodyOverlapsWall(slot)) player.velocityY = 0.0;
-    if (Stopped()) return;
-  }
+  ForEachWallNear(std::min(player.x, endX) - reachX, std::min(player.y, endY) - reachY,
+                  std::max(player.x, endX) + reachX, std::max(player.y, endY) + reachY, [&](int slot) {
+                    if (player.velocityX != 0.0 && horizontal && MovedBodyOverlapsWall(slot)) player.velocityX = 0.0;
+                    if (player.velocityY != 0.0 && vertical && MovedBodyOverlapsWall(slot)) player.velocityY = 0.0;
+                    return !Stopped();
+                  });
 }
 
 // A solid object cancels either component, also one set by an earlier direction this frame.

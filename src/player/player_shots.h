@@ -3,24 +3,11 @@
 #pragma once
 
 #include "app/pools.h"
+#include "world/projectiles.h"
 
 constexpr int kPlayerShotCapacity = kPoolCapacity[PoolKind::PlayerShot];
 
-struct PlayerShot {
-  double x[kPlayerShotCapacity];  // centre, world pixels
-  double y[kPlayerShotCapacity];
-  double speed[kPlayerShotCapacity];
-  int moveAngle[kPlayerShotCapacity];  // degrees, 0 = right, 90 = down
-  int drawAngle[kPlayerShotCapacity];
-  int damage[kPlayerShotCapacity];
-  int imageSlot[kPlayerShotCapacity];
-  int drawHalfWidth[kPlayerShotCapacity];
-  int drawHalfHeight[kPlayerShotCapacity];
-  double hitHalfWidth[kPlayerShotCapacity];
-  double hitHalfHeight[kPlayerShotCapacity];
-  double cullHalfWidth[kPlayerShotCapacity];
-  double cullHalfHeight[kPlayerShotCapacity];
-};
+using PlayerShot = Projectiles<kPlayerShotCapacity>;
 
 extern PlayerShot playerShots;
 

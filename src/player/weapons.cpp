@@ -8,10 +8,10 @@
 #include "combat/effects.h"
 #include "player/player.h"
 #include "player/player_shots.h"
+#include "world/rule_pi.h"
 
 namespace {
 
-constexpr double kPi = 3.141592;
 constexpr int kShotSpriteSize = 32;
 constexpr double kShotHitHalfSize = 4.0;
 // Muzzles and exact shot starts sit this far in front of the heroine.
@@ -69,7 +69,7 @@ const WeaponRow* FindWeapon(int type) {
   return nullptr;
 }
 
-double Radians(int degrees) { return degrees * kPi / 180.0; }
+double Radians(int degrees) { return degrees * kShotStartPi / 180.0; }
 
 struct Point {
   double x;

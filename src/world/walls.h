@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/pools.h"
+#include "world/slot_grid.h"
 
 constexpr int kWallCapacity = kPoolCapacity[PoolKind::Wall];
 
@@ -58,44 +59,18 @@ void BuildWalls();
 // The box test against one block; touching edges do not overlap.
 bool OverlapsWallBlock(int slot, double x, double y, double halfWidth, double halfHeight);
 
-// The live blocks that may touch the box from (left, top) to (right, bottom), ascending by slot,
-// written into slots (room for kWallCapacity); returns how many. A block left out cannot touch
-// the box; one listed still needs OverlapsWallBlock.
-int WallsNear(double left, double top, double right, double bottom, int* slots);
+// The grid of the blocks, for ForEachWallNear; made again first when blocks have been added since.
+const SlotGrid& WallGrid();
+
+// Calls visit(slot) for the live blocks that may touch the box from (left, top) to (right,
+// bottom), ascending by slot, until it returns false. One left out cannot touch the box; one
+// visited still needs OverlapsWallBlock.
+template <typename Visit>
+inline void ForEachWallNear(double left, double top, double right, double bottom, Visit&& visit) {
+  const int* active = WallActive();
+  ForEachSlotNearBox(WallGrid(), left, top, right, bottom, [&](int slot) { return active[slot] != 1 || visit(slot); });
+}
 
 // Whether a box given by centre and half sizes touches a live block (of the layer).
 bool TouchesAnyWall(double x, double y, double halfWidth, double halfHeight);
 bool TouchesWallOfLayer(int layer, double x, double y, double halfWidth, double halfHeight);
-
-// Ground no block reaches into, as the blocks stood when it was noted: a box wholly inside it
-// touches no block. A bullet flies through open ground for many frames, and this look is cheaper
-// than even the quickest wall test. Empty until noted.
-struct OpenGround {
-  double left = 0.0;
-  double top = 0.0;
-  double right = -1.0;
-  double bottom = -1.0;
-  unsigned long wallClaims = 0;  // the wall pool's claims when noted: a block added since ends it
-};
-
-inline bool BoxInOpenGround(const OpenGround& ground, double left, double top, double right, double bottom) {
-  return left >= ground.left && right <= ground.right && top >= ground.top && bottom <= ground.bottom &&
-         ground.wallClaims == poolClaims[PoolKind::Wall];
-}
-
-inline bool InOpenGround(const OpenGround& ground, double x, double y, double halfWidth, double halfHeight) {
-  return BoxInOpenGround(ground, x - halfWidth, y - halfHeight, x + halfWidth, y + halfHeight);
-}
-
-// Notes the open ground around a point: the tile it stands in and the eight around it, when no
-// block reaches into any of them. Leaves the ground as it was otherwise.
-void NoteOpenGroundAround(double x, double y, OpenGround& ground);
-
-// TouchesWallOfLayer for a box that keeps its open ground: answers at once while the box stays in
-// it, and notes the open ground around the box when the box has left it and touches no block.
-bool TouchesWallOfLayerNotingGround(int layer, double x, double y, double halfWidth, double halfHeight,
-                                    OpenGround& ground);
-inline bool TouchesWallOfLayer(int layer, double x, double y, double halfWidth, double halfHeight, OpenGround& ground) {
-  return !InOpenGround(ground, x, y, halfWidth, halfHeight) &&
-         TouchesWallOfLayerNotingGround(layer, x, y, halfWidth, halfHeight, ground);
-}

@@ -2,16 +2,17 @@
 
 #include <cmath>
 
+#include "world/rule_pi.h"
+
 namespace {
 
-constexpr double kMovePi = 3.141592;
 // Headings are not always wrapped (an aimed fan reaches below -180); a turn each way covers all
 // the game makes, and any other is worked out when asked.
 constexpr int kLowestKept = -360;
 constexpr int kHighestKept = 360;
 
 HeadingStep Compute(int degrees) {
-  const double radians = degrees * kMovePi / 180.0;
+  const double radians = degrees * kMovementPi / 180.0;
   return HeadingStep{std::cos(radians), std::sin(radians)};
 }
 

@@ -1,5 +1,5 @@
 // The cosine and sine of a whole number of degrees, turned into radians with the movement value of
-// pi (3.141592), as everything that walks or flies along a whole-degree heading needs them every
+// pi (kMovementPi), as everything that walks or flies along a whole-degree heading needs them every
 // frame. Worked out once for the headings in use; the values are exactly those std::cos and
 // std::sin give for the same radians.
 #pragma once

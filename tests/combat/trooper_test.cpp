@@ -197,7 +197,9 @@ TEST_F(TrooperTest, ADiagonalStepIntoAWallLosesItsHorizontalPartFirst) {
   }
 }
 
-TEST_F(TrooperTest, OneWalkingOutOfOpenGroundStopsAtTheFirstWallAhead) {
+// From each of the four sides, a trooper walking a few tiles through the open at a wall stops
+// with its box against the wall's near side.
+TEST_F(TrooperTest, OneWalkingAtAWallStopsAgainstItsNearSideFromEachOfFourSides) {
   player.x = 3000.0;  // out of the way
   struct Case {
     int facing;  // walking from (1000, 1000), one pixel a frame
@@ -264,10 +266,10 @@ TEST_F(TrooperTest, OtherLiveEnemiesBlockItAndAKnockedDownSpawnerStillDoes) {
   }
 }
 
-TEST_F(TrooperTest, WhatHeldItLastFrameHoldsItOnlyWhileItIsStillThere) {
+TEST_F(TrooperTest, AHeldTrooperWalksOnOnceWhatHeldItIsGoneAndNotBefore) {
   // The trooper walks straight right from (1100, 1000), its right edge at 1108; what holds it
-  // starts half a pixel beyond that. After one held step the scene changes, and the next step must
-  // be what the whole pass makes of it.
+  // starts half a pixel beyond that. After one held step the scene changes, and the next step
+  // meets the scene as it now is.
   enum Holder { AnotherTrooper, AWall, TheHeroine };
   struct Case {
     const char* name;

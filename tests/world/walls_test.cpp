@@ -101,7 +101,7 @@ TEST_F(WallsTest, TouchingEdgesDoNotOverlap) {
   EXPECT_TRUE(OverlapsWallBlock(0, 16.0, 16.0, 1.0, 1.0));
 }
 
-TEST_F(WallsTest, NearbyBlocksIncludeEveryOneThatTouchesTheBox) {
+TEST_F(WallsTest, TheBlocksVisitedNearABoxIncludeEveryOneThatTouchesIt) {
   // Blocks in the open, at the map's corners, half beyond its edges and wholly outside it; boxes
   // swept over them in steps that land exactly on block edges and tile edges, and in between.
   const double corners[][2] = {{96, 64},    {7648, 7648}, {7600, 0},   {0, 7600},  {-48, 300},
@@ -113,9 +113,14 @@ TEST_F(WallsTest, NearbyBlocksIncludeEveryOneThatTouchesTheBox) {
   for (double x = -260.0; x <= 9200.0; x += 15.75) {
     for (const double y : {-230.0, -20.0, 0.0, 40.0, 63.5, 64.0, 96.0, 300.0, 330.0, 352.0, 900.0, 7600.0, 7680.0}) {
       for (const double half : {0.5, 4.0, 16.0, 40.0}) {  // 16: a box exactly one tile wide
-        int near[kWallCapacity];
-        const int count = WallsNear(x - half, y - half, x + half, y + half, near);
-        const std::vector<int> listed(near, near + count);
+        std::vector<int> listed;
+        ForEachWallNear(x - half, y - half, x + half, y + half, [&](int slot) {
+          listed.push_back(slot);
+          return true;
+        });
+        ASSERT_TRUE(std::is_sorted(listed.begin(), listed.end()) &&
+                    std::adjacent_find(listed.begin(), listed.end()) == listed.end())
+            << "ascending, each once, at " << x << "," << y;
         for (int slot = 0; slot < 10; ++slot) {
           if (!BoxesTouch(x, y, half, half, walls.centerX[slot], walls.centerY[slot], walls.halfWidth[slot],
                           walls.halfHeight[slot])) {
@@ -189,10 +194,10 @@ TEST_F(WallsTest, WallTestsAgreeWithABoxTestAgainstEveryBlock) {
   ExpectWallTestsAgreeWithEveryBlock();
 }
 
-TEST_F(WallsTest, ABoxKeepingItsOpenGroundGetsTheAnswersOfTheFullTest) {
+TEST_F(WallsTest, ABoxFlyingAcrossBlocksGetsTheAnswersOfABoxTestAgainstEveryBlock) {
   // Blocks of both layers in the open, along the map's edges and beyond them; boxes of a bullet's
   // and a shot's size fly across them, through the corners and out of the map, and a block is
-  // added in the path of some while they fly.
+  // added in the path of some while they fly: every answer on the way is the box test's.
   const int codes[][4] = {
       // x  y  layer-1 code  layer-2 code
       {10, 10, 7, 0}, {16, 9, 0, 4}, {20, 14, 1, 1}, {0, 5, 2, 0}, {5, 0, 3, 0}, {239, 12, 1, 0}, {12, 239, 0, 3},
@@ -218,26 +223,25 @@ TEST_F(WallsTest, ABoxKeepingItsOpenGroundGetsTheAnswersOfTheFullTest) {
       {860.0, 460.0, -3.0, 0.0, 4.0},    {656.0, 760.0, 0.0, -3.0, 4.0},   {500.0, 470.0, 3.0, 0.0, 4.0},
       {1200.0, 470.0, -3.0, 0.0, 4.0},   {1010.0, 700.0, 0.0, -3.0, 4.0},
   };
+  int touchingFrames = 0;
   for (const Flight& flight : flights) {
-    OpenGround ground;
-    int groundNoted = 0;
+    int clearFrames = 0;
     double x = flight.x;
     double y = flight.y;
     for (int frame = 0; frame < 400; ++frame) {
       if (frame == 200) AddWallBlock(std::floor((x + 40.0 * flight.stepX) / 32.0) * 32.0, std::floor(y / 32.0) * 32.0, 1, 1);
       for (const int layer : {1, 2}) {
-        OpenGround kept = ground;
-        const bool answered = TouchesWallOfLayer(layer, x, y, flight.half, flight.half, kept);
-        ASSERT_EQ(answered, TouchesWallOfLayer(layer, x, y, flight.half, flight.half))
+        const bool expected = TouchesByEveryBlock(layer, x, y, flight.half, flight.half);
+        ASSERT_EQ(TouchesWallOfLayer(layer, x, y, flight.half, flight.half), expected)
             << "layer " << layer << " frame " << frame << " at " << x << "," << y;
-        if (layer == 1) ground = kept;
+        if (layer == 1) (expected ? touchingFrames : clearFrames) += 1;
       }
-      if (ground.right > ground.left) groundNoted += 1;
       x += flight.stepX;
       y += flight.stepY;
     }
-    EXPECT_GT(groundNoted, 0) << "the flight from " << flight.x << "," << flight.y << " never kept open ground";
+    EXPECT_GT(clearFrames, 0) << "the flight from " << flight.x << "," << flight.y << " never flew through open ground";
   }
+  EXPECT_GT(touchingFrames, 0);
 }
 
 }  // namespace
