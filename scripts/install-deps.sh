@@ -1,22 +1,41 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the game, its tools and its tests need.
+# Installs the Debian 12 packages a build needs:
+#   scripts/install-deps.sh game    what building and running the game needs (./play)
+#   scripts/install-deps.sh tests   that, and what the tests, benchmarks and fuzzers add (./run-tests)
 # Does nothing when everything is already present; uses apt-get as root, sudo otherwise.
 set -euo pipefail
 
-packages=(
+game_packages=(
   g++ cmake ninja-build pkg-config
-  clang libclang-rt-14-dev
-  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev
+  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libfontconfig-dev
+  # Debian's libzip CMake package fails to configure when the zip tools are missing.
   libzip-dev zipcmp zipmerge ziptool
-  # The game opens these two itself when it needs them, so the linker does not record them.
-  libzip4 libsdl2-mixer-2.0-0
-  libsndfile1-dev libcairo2-dev libfontconfig-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-ipafont-gothic fonts-rocknroll
-  xvfb xauth x11-utils xdotool imagemagick sox
-  xz-utils
-  desktop-file-utils appstream
+  # The generators draw the pictures with cairo and write the sounds with libsndfile.
+  libcairo2-dev libsndfile1-dev
+  # The libraries the game opens at run time, named in case a -dev package stops pulling them in.
+  libzip4 libsdl2-mixer-2.0-0 libsdl2-ttf-2.0-0 libfontconfig1
+  # The faces the game's text is drawn in, and those the generators paint the pictures' words with:
+  # another face would give other pictures.
+  fonts-ipafont-gothic fonts-rocknroll fonts-dejavu-core
 )
+
+test_packages=(
+  clang libclang-rt-14-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth x11-utils xdotool imagemagick sox xz-utils
+  desktop-file-utils appstream
+  # The package test builds, checks and installs the Debian package and reads its manual page.
+  debhelper dpkg-dev fakeroot lintian man-db groff-base
+)
+
+case "${1:-}" in
+  game) packages=("${game_packages[@]}") ;;
+  tests) packages=("${game_packages[@]}" "${test_packages[@]}") ;;
+  *)
+    echo "usage: $0 game|tests" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -74,7 +74,7 @@ int RunFulgorama(int argc, char** argv) {
     return 0;
   }
   if (options.showVersion) {
-    std::puts("Fulgorama 1.0");
+    std::puts("Fulgorama " FULGORAMA_VERSION);
     return 0;
   }
 

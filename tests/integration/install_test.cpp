@@ -1,7 +1,8 @@
-// A clean install into a prefix of its own: the program, its data, the menu entry, the icons and the
-// software centre's description are all there and valid; the installed game, run from / by a
-// normal user, keeps the player's files in that user's data folder and never writes into the
-// install; and the uninstall the README gives leaves nothing behind.
+// A clean install into a prefix of its own: the program, its data, the menu entry, the icons, the
+// software centre's description and the manual page are all there and valid; the installed game,
+// run from / by a normal user, keeps the player's files in that user's data folder and never writes
+// into the install; and the installed uninstall script, run with the build folder out of sight,
+// leaves nothing behind.
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -51,6 +52,15 @@ std::pair<int, int> PngSize(const std::string& path) {
     return static_cast<int>(value);
   };
   return {word(16), word(20)};
+}
+
+// The lines of a file that hold something.
+std::set<std::string> NonEmptyLines(const std::string& path) {
+  std::set<std::string> lines;
+  for (const std::string& line : ReadLines(path)) {
+    if (!line.empty()) lines.insert(line);
+  }
+  return lines;
 }
 
 // The value of `key=` in a desktop entry.
@@ -111,10 +121,9 @@ class InstallTest : public ::testing::Test {
     // temporary folders are made private, so open the way down to this test's folder.
     chmod(ProcessTemporaryFolder().Path().c_str(), 0755);
     chmod(folder_.c_str(), 0755);
-    // The test's own install writes CMake's records under names of its own (those of the default
+    // The test's own install writes CMake's record under a name of its own (that of the default
     // component), so a player's install_manifest.txt in the build folder stays as it was.
     manifest_ = std::string(FULGORAMA_BINARY_DIR) + "/install_manifest_Unspecified.txt";
-    folders_ = std::string(FULGORAMA_BINARY_DIR) + "/install_folders_Unspecified.txt";
     prefix_ = folder_ + "/prefix";
     share_ = prefix_ + "/share";
     data_ = share_ + "/fulgorama";
@@ -124,7 +133,6 @@ class InstallTest : public ::testing::Test {
   void TearDown() override {
     RunCommand("chmod -R u+w " + ShellQuote(folder_));
     std::remove(manifest_.c_str());
-    std::remove(folders_.c_str());
   }
 
   // Runs the installed game as `player` from /, headless, and returns its exit status.
@@ -166,13 +174,26 @@ class InstallTest : public ::testing::Test {
     EXPECT_EQ(ReadTextFile(data_ + "/save_data.dat"), std::string(34, '\0'));
     for (const int size : kIconSizes) {
       const std::string name = std::to_string(size) + "x" + std::to_string(size);
-      EXPECT_EQ(PngSize(share_ + "/icons/hicolor/" + name + "/apps/fulgorama.png"), std::make_pair(size, size)) << name;
+      EXPECT_EQ(PngSize(share_ + "/icons/hicolor/" + name + "/apps/" + kAppId + ".png"), std::make_pair(size, size))
+          << name;
     }
-    std::set<std::string> listed;
-    for (const std::string& line : ReadLines(manifest_)) {
-      if (!line.empty()) listed.insert(line);
+    EXPECT_TRUE(fs::is_regular_file(share_ + "/man/man6/fulgorama.6"));
+    EXPECT_TRUE(real_window::IsExecutable(data_ + "/uninstall.sh"));
+    // CMake's record and the installed one both name every installed file, and only those.
+    for (const std::string& manifest : {manifest_, data_ + "/install_manifest.txt"}) {
+      EXPECT_EQ(installed_, NonEmptyLines(manifest)) << manifest;
     }
-    EXPECT_EQ(installed_, listed) << "every installed file, and only those, is in " << manifest_;
+    // The folders the install made: the prefix and all below it, deepest first, none above it.
+    const std::vector<std::string> made = ReadLines(data_ + "/install_folders.txt");
+    ASSERT_FALSE(made.empty());
+    EXPECT_EQ(made.back(), prefix_);
+    for (size_t index = 0; index < made.size(); ++index) {
+      EXPECT_TRUE(fs::is_directory(made[index])) << made[index];
+      EXPECT_EQ(made[index].rfind(prefix_, 0), 0u) << made[index] << " is not inside the prefix";
+      for (size_t later = index + 1; later < made.size(); ++later) {
+        EXPECT_NE(made[later].rfind(made[index] + "/", 0), 0u) << made[index] << " comes before " << made[later];
+      }
+    }
   }
 
   // The menu entry and the description pass their validators and agree with each other.
@@ -182,12 +203,36 @@ class InstallTest : public ::testing::Test {
     std::string output;
     EXPECT_EQ(RunCommand("desktop-file-validate " + ShellQuote(desktop), &output), 0) << output;
     EXPECT_EQ(output, "") << "desktop-file-validate found something to say";
-    EXPECT_EQ(RunCommand("appstreamcli validate --no-net " + ShellQuote(metainfo), &output), 0) << output;
+    // Pedantic: a warning or a hint of the strictest check is a fault too.
+    EXPECT_EQ(RunCommand("appstreamcli validate --pedantic --no-net " + ShellQuote(metainfo), &output), 0) << output;
+    EXPECT_EQ(output.find("W:"), std::string::npos) << output;
     const std::string entry = ReadTextFile(desktop);
     EXPECT_TRUE(real_window::IsExecutable(prefix_ + "/bin/" + DesktopValue(entry, "Exec")));
-    EXPECT_EQ(DesktopValue(entry, "Icon"), "fulgorama");
+    EXPECT_EQ(DesktopValue(entry, "Icon"), kAppId) << "the icon is named after the app id";
     EXPECT_NE(ReadTextFile(metainfo).find(std::string("<launchable type=\"desktop-id\">") + kAppId + ".desktop<"),
               std::string::npos);
+  }
+
+  // The manual page renders with every warning of groff's turned on, and man-db has nothing to add.
+  void CheckManualPage() {
+    const std::string page = share_ + "/man/man6/fulgorama.6";
+    std::string output;
+    EXPECT_EQ(RunCommand("groff -t -man -ww -Tutf8 -z " + ShellQuote(page), &output), 0) << output;
+    EXPECT_EQ(output, "") << "groff warns about " << page;
+    if (real_window::FindProgram("man").empty()) {
+      std::cout << "[  SKIPPED ] man -l of the manual page: man-db is not installed\n";
+      return;
+    }
+    // man's warnings only: the page itself goes to a file.
+    const std::string rendered = folder_ + "/fulgorama.6.txt";
+    EXPECT_EQ(RunCommand("{ MANWIDTH=80 man --warnings -l " + ShellQuote(page) + " > " + ShellQuote(rendered) + "; }", &output), 0)
+        << output;
+    EXPECT_EQ(output, "") << "man -l warns about " << page;
+    const std::string text = ReadTextFile(rendered);
+    for (const char* part : {"SYNOPSIS", "--check-invariants", "CONTROLS", "F11", "FILES", "settings.ini", "ENVIRONMENT",
+                             "EXIT STATUS"}) {
+      EXPECT_NE(text.find(part), std::string::npos) << "the rendered page lacks " << part;
+    }
   }
 
   // The key configuration saved with "EXIT" lands in the player's copy, which the next start reads.
@@ -250,12 +295,31 @@ class InstallTest : public ::testing::Test {
     EXPECT_EQ(game.WaitForEnd(), 0) << game.Log();
   }
 
-  // Uninstall as the README says: the files of the manifest, then the folders the install made.
+  // Uninstall with the installed script alone, as after `rm -rf build`: the build folder is out of
+  // sight of the script (an empty folder mounted over it, in a mount namespace of the script's own).
   void Uninstall() {
+    for (const char* record : {"/install_manifest.txt", "/install_folders.txt", "/uninstall.sh"}) {
+      EXPECT_EQ(ReadTextFile(data_ + record).find(FULGORAMA_BINARY_DIR), std::string::npos)
+          << record << " names the build folder";
+    }
+    const std::string uninstall = "cd / && sh " + ShellQuote(data_ + "/uninstall.sh");
+    const std::string hideBuild = "mount -t tmpfs build-gone " + ShellQuote(FULGORAMA_BINARY_DIR) + " && test ! -e " +
+                                  ShellQuote(std::string(FULGORAMA_BINARY_DIR) + "/CMakeCache.txt");
     std::string output;
-    ASSERT_EQ(RunCommand("xargs -d '\\n' rm < " + ShellQuote(manifest_), &output), 0) << output;
-    ASSERT_EQ(RunCommand("xargs -d '\\n' rmdir --ignore-fail-on-non-empty < " + ShellQuote(folders_), &output), 0)
-        << output;
+    std::string unshare;
+    // Root gets a mount namespace of its own; other users one inside a user namespace.
+    for (const char* candidate : {"unshare --mount", "unshare --map-root-user --mount"}) {
+      if (unshare.empty() && RunCommand(std::string(candidate) + " sh -c " + ShellQuote(hideBuild), &output) == 0) {
+        unshare = candidate;
+      }
+    }
+    if (unshare.empty()) {
+      std::cout << "[  NOTE    ] no mount namespace here to hide the build folder in (" << output
+                << "); the uninstall runs with the build folder in place\n";
+      ASSERT_EQ(RunCommand(uninstall, &output), 0) << output;
+    } else {
+      ASSERT_EQ(RunCommand(unshare + " sh -c " + ShellQuote(hideBuild + " && " + uninstall), &output), 0) << output;
+    }
     std::string left;
     std::error_code error;
     for (fs::recursive_directory_iterator walk(prefix_, error), end; !error && walk != end; walk.increment(error)) {
@@ -267,7 +331,6 @@ class InstallTest : public ::testing::Test {
 
   std::string folder_;
   std::string manifest_;
-  std::string folders_;
   std::string prefix_;
   std::string share_;
   std::string data_;
@@ -280,6 +343,7 @@ TEST_F(InstallTest, ACleanInstallPlaysAsANormalUserAndUninstallsWithoutATrace) {
   ASSERT_NO_FATAL_FAILURE(Install());
   CheckInstalledFiles();
   CheckMenuEntryAndDescription();
+  CheckManualPage();
 
   // The installed game, played by a normal user from /: the install is read-only to them, as a
   // system install is, and their files go to their own data folder.
