@@ -75,9 +75,3 @@ void ResetRun(int mode) {
       break;
   }
 }
-
-int ActiveHeroine() {
-  if (run.leaderSlot < 1 || run.leaderSlot > 3) return 0;
-  const int heroine = run.partyOrder[run.leaderSlot - 1];
-  return (heroine >= 0 && heroine <= kHeroineCount) ? heroine : 0;
-}

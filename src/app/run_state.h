@@ -53,6 +53,3 @@ constexpr int kClearCountdownEnd = 240;
 
 // Resets the run for a new game, a pool clear, a continue or the next stage; other modes do nothing.
 void ResetRun(int mode);
-
-// The heroine id at the leader slot (0 when the slot is empty or out of range).
-int ActiveHeroine();

@@ -23,6 +23,7 @@
 #include "combat/enemy_bullets.h"
 #include "input/input_state.h"
 #include "player/heroine_table.h"
+#include "player/party_order.h"
 #include "player/player.h"
 
 namespace {

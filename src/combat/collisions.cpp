@@ -11,6 +11,7 @@
 #include "combat/enemy_grid.h"
 #include "combat/enemy_removal.h"
 #include "player/heroine_table.h"
+#include "player/party_order.h"
 #include "player/player.h"
 #include "player/player_shots.h"
 #include "world/box_overlap.h"

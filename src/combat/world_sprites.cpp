@@ -7,6 +7,7 @@
 #include "combat/effects.h"
 #include "platform/platform.h"
 #include "player/heroine_table.h"
+#include "player/party_order.h"
 #include "player/player.h"
 #include "player/player_shots.h"
 

@@ -6,6 +6,7 @@
 #include "app/run_state.h"
 #include "combat/enemy.h"
 #include "player/heroine_table.h"
+#include "player/party_order.h"
 #include "player/player.h"
 #include "world/box_overlap.h"
 #include "world/walls.h"

@@ -5,6 +5,12 @@
 
 int newOrder[3] = {0, 0, 0};
 
+int ActiveHeroine() {
+  if (run.leaderSlot < 1 || run.leaderSlot > 3) return 0;
+  const int heroine = run.partyOrder[run.leaderSlot - 1];
+  return (heroine >= 0 && heroine <= kHeroineCount) ? heroine : 0;
+}
+
 bool IsInNewOrder(int heroine) {
   for (const int entry : newOrder) {
     if (entry == heroine) return true;

@@ -8,6 +8,7 @@
 #include "input/input_state.h"
 #include "platform/platform.h"
 #include "player/heroine_table.h"
+#include "player/party_order.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "combat/enemy.h"
 #include "combat/enemy_create.h"
 #include "combat/stage_layout.h"
+#include "player/party_order.h"
 #include "stage_fixture.h"
 #include "world/map_file.h"
 #include "world/walls.h"

@@ -13,6 +13,7 @@
 #include "combat/enemy_bullets.h"
 #include "combat/enemy_create.h"
 #include "player/heroine_table.h"
+#include "player/party_order.h"
 #include "player/player.h"
 #include "player/player_shots.h"
 #include "player/roster.h"

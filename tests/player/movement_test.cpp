@@ -6,6 +6,7 @@
 #include "combat/enemy.h"
 #include "player/heroine_table.h"
 #include "player/movement.h"
+#include "player/party_order.h"
 #include "player/player.h"
 #include "player/roster.h"
 #include "world/walls.h"
