@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "app/pools.h"
+#include "app/reset_run.h"
 #include "app/run_state.h"
 #include "combat/stage_layout.h"
 #include "fuzz_folder.h"

@@ -13,6 +13,7 @@
 #include "app/frame.h"
 #include "app/frame_trace.h"
 #include "app/invariants.h"
+#include "app/reset_run.h"
 #include "app/run_state.h"
 #include "app/scene_machine.h"
 #include "assets/image_table.h"

@@ -2,9 +2,10 @@
 
 #include <initializer_list>
 
+#include "app/reset_run.h"
 #include "app/run_state.h"
-#include "assets/game_font.h"
 #include "assets/draw_slot.h"
+#include "assets/game_font.h"
 #include "combat/enemy.h"
 #include "combat/enemy_create.h"
 #include "combat/stage_layout.h"

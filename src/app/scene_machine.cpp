@@ -1,5 +1,6 @@
 #include "app/scene_machine.h"
 
+#include "app/reset_run.h"
 #include "app/run_state.h"
 #include "platform/platform.h"
 

@@ -1,6 +1,7 @@
 #include "ui/difficulty_select.h"
 
 #include "app/frame.h"
+#include "app/reset_run.h"
 #include "app/run_state.h"
 #include "app/screen.h"
 #include "assets/draw_slot.h"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/pools.h"
+#include "app/reset_run.h"
 #include "app/run_state.h"
 #include "player/heroine_table.h"
 #include "player/player.h"

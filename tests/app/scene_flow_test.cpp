@@ -13,6 +13,7 @@
 
 #include "app/frame.h"
 #include "app/pools.h"
+#include "app/reset_run.h"
 #include "app/run_state.h"
 #include "app/scene_machine.h"
 #include "app/screen.h"

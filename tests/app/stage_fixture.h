@@ -10,6 +10,7 @@
 
 #include "app/in_stage_menus.h"
 #include "app/pools.h"
+#include "app/reset_run.h"
 #include "app/run_state.h"
 #include "app/stage_scene.h"
 #include "input/input_state.h"
