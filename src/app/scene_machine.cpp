@@ -11,6 +11,9 @@ void DispatchScene() {
       break;
     case SceneId::Title:
       RunTitleScreen();
+      // A difficulty was chosen: the game starts from a fresh run. Nothing between that choice
+      // and here reads what the reset writes.
+      if (run.scene == SceneId::Stage) ResetRun(ResetMode::NewGame);
       break;
     case SceneId::NextStage:
       // No frame of its own: the next dispatch already runs the new stage.

@@ -1,7 +1,6 @@
 #include "ui/difficulty_select.h"
 
 #include "app/frame.h"
-#include "app/reset_run.h"
 #include "app/run_state.h"
 #include "app/screen.h"
 #include "assets/draw_slot.h"
@@ -42,7 +41,6 @@ void DrawDifficultySelectFrame(const DifficultySelect& select) {
 bool HandleDifficultySelectInput(DifficultySelect& select) {
   if (TakePress(Button::Fire)) {
     run.difficulty = select.row;
-    ResetRun(ResetMode::NewGame);
     run.scene = SceneId::Stage;
     titleDone = 1;
   }

@@ -8,7 +8,6 @@
 #include "app/screen.h"
 #include "assets/sound_table.h"
 #include "input/input_state.h"
-#include "player/player.h"
 #include "support/headless_platform.h"
 #include "ui/difficulty_select.h"
 #include "ui/title_drawing.h"
@@ -145,7 +144,7 @@ TEST_F(TitleMenuTest, EscapeQuitsFromTheTitleAndTheDifficultySelect) {
   EXPECT_EQ(titleDone, 0);
 }
 
-TEST_F(TitleMenuTest, FireOnARowStartsANewGameAtThatDifficulty) {
+TEST_F(TitleMenuTest, FireOnARowChoosesThatDifficultyAndTheStage) {
   struct Case {
     std::initializer_list<int> moves;
     int difficulty;
@@ -162,8 +161,6 @@ TEST_F(TitleMenuTest, FireOnARowStartsANewGameAtThatDifficulty) {
     SCOPED_TRACE(test.difficulty);
     run = RunState{};
     run.scene = SceneId::Title;
-    run.stage = 5;
-    player.x = 17.0;
     DifficultySelect select;
     for (const int move : test.moves) EXPECT_FALSE(PressOnSelect(select, move));
     EXPECT_EQ(run.difficulty, 0);
@@ -171,10 +168,7 @@ TEST_F(TitleMenuTest, FireOnARowStartsANewGameAtThatDifficulty) {
     EXPECT_EQ(run.difficulty, test.difficulty);
     EXPECT_EQ(run.scene, SceneId::Stage);
     EXPECT_EQ(titleDone, 0);
-    // The new-game reset ran.
-    EXPECT_EQ(run.stage, 1);
-    EXPECT_EQ(run.specialGauge, 1000);
-    EXPECT_EQ(player.x, 400.0);
+    // The new-game reset that follows is the scene machine's (tests/app/scene_machine_test.cpp).
   }
 }
 
