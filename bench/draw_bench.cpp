@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/frame.h"
-#include "app/pools.h"
 #include "app/stage_scene.h"
+#include "app/state/pools.h"
 #include "assets/image_table.h"
 #include "capacity_scene.h"
 #include "combat/effects.h"

@@ -1,7 +1,7 @@
 #include "app/frame.h"
 
 #include "app/invariants.h"
-#include "app/run_state.h"
+#include "app/state/run_state.h"
 #include "platform/platform.h"
 
 int offscreenTarget = 0;

@@ -6,9 +6,9 @@
 #include <map>
 
 #include "app/in_stage_menus.h"
-#include "app/pools.h"
-#include "app/run_state.h"
-#include "app/screen.h"
+#include "app/state/pools.h"
+#include "app/state/run_state.h"
+#include "app/state/screen.h"
 #include "assets/sound_table.h"
 #include "bot/bot.h"
 #include "combat/enemy.h"

@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 #include "app/reset_run.h"
-#include "app/run_state.h"
+#include "app/state/run_state.h"
 #include "assets/draw_slot.h"
 #include "assets/game_font.h"
 #include "combat/enemy.h"

@@ -5,13 +5,13 @@
 #include <cstdlib>
 
 #include "app/frame_trace.h"
-#include "app/pools.h"
-#include "app/run_state.h"
-#include "app/screen.h"
+#include "app/state/pools.h"
+#include "app/state/run_state.h"
+#include "app/state/screen.h"
+#include "platform/run_options.h"
 #include "player/heroine_table.h"
 #include "player/player.h"
 #include "player/roster.h"
-#include "platform/run_options.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "app/reset_run.h"
 
-#include "app/pools.h"
-#include "app/run_state.h"
+#include "app/state/pools.h"
+#include "app/state/run_state.h"
 #include "player/heroine_table.h"
 #include "player/player.h"
 

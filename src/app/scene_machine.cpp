@@ -1,7 +1,7 @@
 #include "app/scene_machine.h"
 
 #include "app/reset_run.h"
-#include "app/run_state.h"
+#include "app/state/run_state.h"
 #include "platform/platform.h"
 
 void DispatchScene() {

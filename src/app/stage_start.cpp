@@ -2,7 +2,7 @@
 
 #include "app/in_stage_menus.h"
 #include "app/reset_run.h"
-#include "app/run_state.h"
+#include "app/state/run_state.h"
 #include "assets/sound_table.h"
 #include "combat/stage_layout.h"
 #include "player/roster.h"

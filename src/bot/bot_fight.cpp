@@ -11,8 +11,8 @@
 #include <utility>
 #include <initializer_list>
 
-#include "app/pools.h"
-#include "app/run_state.h"
+#include "app/state/pools.h"
+#include "app/state/run_state.h"
 #include "bot/bot_menus.h"
 #include "bot/bot_state.h"
 #include "bot/cheap_math.h"

@@ -1,7 +1,7 @@
 // Drawing the enemies and their bullets.
 #include <iterator>
 
-#include "app/pools.h"
+#include "app/state/pools.h"
 #include "combat/enemy.h"
 #include "combat/enemy_bullets.h"
 #include "combat/world_sprites.h"

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "app/pools.h"
-#include "app/run_state.h"
+#include "app/state/pools.h"
+#include "app/state/run_state.h"
 #include "combat/aim_facing.h"
 #include "combat/enemy.h"
 #include "combat/enemy_bullets.h"

@@ -1,7 +1,7 @@
 #include "combat/world_sprites.h"
 
-#include "app/pools.h"
-#include "app/run_state.h"
+#include "app/state/pools.h"
+#include "app/state/run_state.h"
 #include "assets/draw_slot.h"
 #include "assets/image_table.h"
 #include "combat/effects.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/pools.h"
-#include "app/run_state.h"
+#include "app/state/pools.h"
+#include "app/state/run_state.h"
 #include "combat/enemy.h"
 #include "player/heroine_table.h"
 #include "player/party_order.h"

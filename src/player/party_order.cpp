@@ -1,6 +1,6 @@
 #include "player/party_order.h"
 
-#include "app/run_state.h"
+#include "app/state/run_state.h"
 #include "player/heroine_table.h"
 
 int newOrder[3] = {0, 0, 0};

@@ -1,8 +1,8 @@
 #include "ui/dialogue_box.h"
 
 #include "app/frame.h"
-#include "app/run_state.h"
-#include "app/screen.h"
+#include "app/state/run_state.h"
+#include "app/state/screen.h"
 #include "assets/draw_slot.h"
 #include "assets/game_font.h"
 #include "input/input_state.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/run_state.h"
+#include "app/state/run_state.h"
 #include "assets/draw_slot.h"
 #include "assets/image_table.h"
 #include "input/input_state.h"

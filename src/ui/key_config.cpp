@@ -1,8 +1,8 @@
 #include "ui/key_config.h"
 
 #include "app/frame.h"
-#include "app/run_state.h"
-#include "app/screen.h"
+#include "app/state/run_state.h"
+#include "app/state/screen.h"
 #include "assets/draw_slot.h"
 #include "input/input_state.h"
 #include "platform/platform.h"

@@ -1,9 +1,9 @@
 #include "ui/title_screen.h"
 
 #include "app/frame.h"
-#include "app/run_state.h"
 #include "app/scene_machine.h"
-#include "app/screen.h"
+#include "app/state/run_state.h"
+#include "app/state/screen.h"
 #include "assets/draw_slot.h"
 #include "assets/game_font.h"
 #include "assets/sound_table.h"

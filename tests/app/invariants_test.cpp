@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/invariants.h"
-#include "app/pools.h"
-#include "app/run_state.h"
-#include "app/screen.h"
+#include "app/state/pools.h"
+#include "app/state/run_state.h"
+#include "app/state/screen.h"
 #include "combat/enemy.h"
 #include "player/heroine_table.h"
 #include "player/player.h"

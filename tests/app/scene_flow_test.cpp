@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "app/frame.h"
-#include "app/pools.h"
 #include "app/reset_run.h"
-#include "app/run_state.h"
 #include "app/scene_machine.h"
-#include "app/screen.h"
+#include "app/state/pools.h"
+#include "app/state/run_state.h"
+#include "app/state/screen.h"
 #include "assets/sound_table.h"
 #include "combat/enemy.h"
 #include "combat/enemy_removal.h"

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "app/frame.h"
-#include "app/pools.h"
-#include "app/run_state.h"
 #include "app/scene_machine.h"
+#include "app/state/pools.h"
+#include "app/state/run_state.h"
 #include "player/player.h"
 #include "support/headless_platform.h"
 

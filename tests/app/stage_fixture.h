@@ -9,10 +9,10 @@
 #include <initializer_list>
 
 #include "app/in_stage_menus.h"
-#include "app/pools.h"
 #include "app/reset_run.h"
-#include "app/run_state.h"
 #include "app/stage_scene.h"
+#include "app/state/pools.h"
+#include "app/state/run_state.h"
 #include "input/input_state.h"
 #include "player/heroine_table.h"
 #include "player/party_order.h"

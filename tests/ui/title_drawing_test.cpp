@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/frame.h"
-#include "app/run_state.h"
+#include "app/state/run_state.h"
 #include "assets/image_table.h"
 #include "support/headless_platform.h"
 #include "support/test_pictures.h"

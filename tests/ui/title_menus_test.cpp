@@ -3,9 +3,9 @@
 #include <initializer_list>
 
 #include "app/frame.h"
-#include "app/run_state.h"
 #include "app/scene_machine.h"
-#include "app/screen.h"
+#include "app/state/run_state.h"
+#include "app/state/screen.h"
 #include "assets/sound_table.h"
 #include "input/input_state.h"
 #include "support/headless_platform.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "app/frame.h"
-#include "app/run_state.h"
-#include "app/screen.h"
+#include "app/state/run_state.h"
+#include "app/state/screen.h"
 #include "assets/image_table.h"
 #include "assets/sound_table.h"
 #include "input/input_state.h"

@@ -1,3 +1,0 @@
-#include "app/run_state.h"
-
-RunState run;
