@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <map>
 
-#include "app/in_stage_menus.h"
+#include "app/state/menu_stack.h"
 #include "app/state/pools.h"
 #include "app/state/run_state.h"
 #include "app/state/screen.h"

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "app/reset_run.h"
+#include "app/state/menu_stack.h"
 #include "app/state/run_state.h"
 #include "assets/draw_slot.h"
 #include "assets/game_font.h"
@@ -15,9 +16,6 @@
 #include "player/party_order.h"
 #include "player/roster.h"
 #include "world/walls.h"
-
-MenuStack menuStack;
-int pickCount = 1;
 
 namespace {
 
@@ -174,17 +172,6 @@ void DrawOrderMenu() {
 }
 
 }  // namespace
-
-void ResetMenuState() {
-  menuStack.menuDepth = 1;
-  menuStack.menuIds[1] = MenuId::PauseMenu;
-  menuStack.cursorLevel = 1;
-  menuStack.row[1] = 1;
-}
-
-int CurrentMenuId() { return menuStack.menuIds[menuStack.menuDepth]; }
-
-int CurrentMenuRow() { return menuStack.row[menuStack.cursorLevel]; }
 
 void ApplyMenuRowLimits() {
   switch (CurrentMenuId()) {

@@ -1,6 +1,6 @@
 #include "bot/bot_menus.h"
 
-#include "app/in_stage_menus.h"
+#include "app/state/menu_stack.h"
 #include "app/state/run_state.h"
 #include "bot/bot_state.h"
 #include "input/input_state.h"

@@ -2,6 +2,8 @@
 #include <array>
 #include <vector>
 
+#include "app/in_stage_menus.h"
+#include "app/state/menu_stack.h"
 #include "combat/enemy.h"
 #include "combat/enemy_create.h"
 #include "combat/stage_layout.h"

@@ -9,6 +9,7 @@
 #include <initializer_list>
 
 #include "app/in_stage_menus.h"
+#include "app/state/menu_stack.h"
 #include "app/state/pools.h"
 #include "app/state/run_state.h"
 #include "assets/image_table.h"

@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <initializer_list>
 
-#include "app/in_stage_menus.h"
 #include "app/reset_run.h"
 #include "app/stage_scene.h"
+#include "app/state/menu_stack.h"
 #include "app/state/pools.h"
 #include "app/state/run_state.h"
 #include "input/input_state.h"

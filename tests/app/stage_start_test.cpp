@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/in_stage_menus.h"
 #include "app/stage_start.h"
+#include "app/state/menu_stack.h"
 #include "app/state/pools.h"
 #include "app/state/run_state.h"
 #include "assets/sound_table.h"
