@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "app/frame.h"
 #include "app/stage_scene.h"
 #include "app/state/pools.h"
 #include "assets/image_table.h"
@@ -14,6 +13,7 @@
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
 #include "platform/run_options.h"
+#include "ui/frame.h"
 #include "world_snapshot.h"
 
 namespace {

@@ -10,7 +10,6 @@
 
 #include "app/command_line.h"
 #include "app/data_folder.h"
-#include "app/frame.h"
 #include "app/frame_trace.h"
 #include "app/invariants.h"
 #include "app/reset_run.h"
@@ -23,6 +22,7 @@
 #include "platform/file_system.h"
 #include "platform/platform.h"
 #include "platform/run_options.h"
+#include "ui/frame.h"
 
 namespace {
 
@@ -34,6 +34,7 @@ int practiceDifficulty = 0;
 }  // namespace
 
 int RunGame() {
+  SetAfterFrameCheck(CheckInvariantsAfterFrame);
   SetWindowTitle("Fulgorama Ver1.0");
   SetWindowed(1);
   SetPlatformLogEnabled(0);

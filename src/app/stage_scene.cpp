@@ -1,7 +1,6 @@
 // The stage scene's frame loop.
 #include "app/stage_scene.h"
 
-#include "app/frame.h"
 #include "app/in_stage_menus.h"
 #include "app/scene_machine.h"
 #include "app/stage_start.h"
@@ -22,6 +21,7 @@
 #include "player/player.h"
 #include "player/player_shots.h"
 #include "player/weapons.h"
+#include "ui/frame.h"
 #include "ui/hud.h"
 #include "ui/story_scenes.h"
 #include "world/floor.h"

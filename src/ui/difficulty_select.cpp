@@ -1,11 +1,11 @@
 #include "ui/difficulty_select.h"
 
-#include "app/frame.h"
 #include "app/state/run_state.h"
 #include "app/state/screen.h"
 #include "assets/draw_slot.h"
 #include "assets/game_font.h"
 #include "input/input_state.h"
+#include "ui/frame.h"
 #include "ui/title_drawing.h"
 #include "ui/title_screen.h"
 

@@ -1,11 +1,11 @@
 #include "ui/key_config.h"
 
-#include "app/frame.h"
 #include "app/state/run_state.h"
 #include "app/state/screen.h"
 #include "assets/draw_slot.h"
 #include "input/input_state.h"
 #include "platform/platform.h"
+#include "ui/frame.h"
 #include "ui/save_data.h"
 #include "ui/save_file.h"
 #include "ui/title_drawing.h"

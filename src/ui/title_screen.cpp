@@ -1,6 +1,5 @@
 #include "ui/title_screen.h"
 
-#include "app/frame.h"
 #include "app/scene_machine.h"
 #include "app/state/run_state.h"
 #include "app/state/screen.h"
@@ -9,6 +8,7 @@
 #include "assets/sound_table.h"
 #include "input/input_state.h"
 #include "ui/difficulty_select.h"
+#include "ui/frame.h"
 #include "ui/key_config.h"
 #include "ui/save_file.h"
 #include "ui/title_drawing.h"

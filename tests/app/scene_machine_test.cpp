@@ -2,12 +2,13 @@
 
 #include <string>
 
-#include "app/frame.h"
+#include "app/invariants.h"
 #include "app/scene_machine.h"
 #include "app/state/pools.h"
 #include "app/state/run_state.h"
 #include "player/player.h"
 #include "support/headless_platform.h"
+#include "ui/frame.h"
 
 namespace {
 
@@ -21,6 +22,8 @@ class SceneMachineTest : public HeadlessPlatformTest {
     StartPlatform(options);
     offscreenTarget = CreateRenderTarget(640, 480, 0);
     run = RunState{};
+    // As in the game: the invariants are checked after every frame when checks are on.
+    SetAfterFrameCheck(CheckInvariantsAfterFrame);
   }
   void TearDown() override {
     run = RunState{};

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <initializer_list>
 
+#include "app/invariants.h"
 #include "app/reset_run.h"
 #include "app/stage_scene.h"
 #include "app/state/menu_stack.h"
@@ -20,12 +21,15 @@
 #include "player/roster.h"
 #include "support/map_file_writer.h"
 #include "support/temp_folder.h"
+#include "ui/frame.h"
 
 class StageTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::filesystem::create_directories("Map");
     WriteMapFile("Map/MapData_002.dat", {});
+    // As in the game: the invariants are checked after every frame when checks are on.
+    SetAfterFrameCheck(CheckInvariantsAfterFrame);
     ResetInput();
     ResetRun(ResetMode::NewGame);
     FillHeroineTable();

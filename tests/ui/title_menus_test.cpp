@@ -2,7 +2,6 @@
 // the scroll and blink counters, Escape, and the start of a game.
 #include <initializer_list>
 
-#include "app/frame.h"
 #include "app/scene_machine.h"
 #include "app/state/run_state.h"
 #include "app/state/screen.h"
@@ -10,6 +9,7 @@
 #include "input/input_state.h"
 #include "support/headless_platform.h"
 #include "ui/difficulty_select.h"
+#include "ui/frame.h"
 #include "ui/title_drawing.h"
 #include "ui/title_screen.h"
 

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "app/frame.h"
 #include "app/state/run_state.h"
 #include "app/state/screen.h"
 #include "assets/image_table.h"
@@ -17,6 +16,7 @@
 #include "input/input_state.h"
 #include "support/headless_platform.h"
 #include "ui/dialogue_box.h"
+#include "ui/frame.h"
 #include "ui/text_encoding.h"
 
 // A UTF-8 text of the tests as the Shift-JIS bytes the game's texts are.
