@@ -1,8 +1,11 @@
 #include "app/scene_machine.h"
 
 #include "app/reset_run.h"
+#include "app/stage_scene.h"
 #include "app/state/run_state.h"
 #include "platform/platform.h"
+#include "ui/story_scenes.h"
+#include "ui/title_screen.h"
 
 void DispatchScene() {
   switch (run.scene) {
@@ -22,7 +25,7 @@ void DispatchScene() {
       run.scene = SceneId::Stage;
       break;
     case SceneId::Ending:
-      RunEndingScene();
+      PlayEndingScene();
       break;
     default:
       break;

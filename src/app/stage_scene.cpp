@@ -2,7 +2,6 @@
 #include "app/stage_scene.h"
 
 #include "app/in_stage_menus.h"
-#include "app/scene_machine.h"
 #include "app/stage_start.h"
 #include "app/state/pools.h"
 #include "app/state/run_state.h"

@@ -1,6 +1,5 @@
 #include "ui/title_screen.h"
 
-#include "app/scene_machine.h"
 #include "app/state/run_state.h"
 #include "app/state/screen.h"
 #include "assets/draw_slot.h"

@@ -2,7 +2,6 @@
 // the scroll and blink counters, Escape, and the start of a game.
 #include <initializer_list>
 
-#include "app/scene_machine.h"
 #include "app/state/run_state.h"
 #include "app/state/screen.h"
 #include "assets/sound_table.h"
