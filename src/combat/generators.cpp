@@ -11,7 +11,7 @@
 #include "combat/enemy_grid.h"
 #include "combat/enemy_removal.h"
 #include "combat/enemy_types.h"
-#include "combat/enemy_update.h"
+#include "combat/enemy_view.h"
 #include "world/box_overlap.h"
 #include "world/walls.h"
 

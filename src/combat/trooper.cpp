@@ -12,7 +12,7 @@
 #include "combat/enemy.h"
 #include "combat/enemy_bullets.h"
 #include "combat/enemy_grid.h"
-#include "combat/enemy_update.h"
+#include "combat/enemy_view.h"
 #include "player/player.h"
 #include "world/box_overlap.h"
 #include "world/rough_angle.h"
