@@ -118,7 +118,7 @@ TEST_F(InvariantsTest, TheGameChecksThemAfterEveryFrameItShows) {
         options.headless = true;
         options.maxFrames = 10;
         ConfigurePlatformRun(options);
-        RunGame();
+        RunGame(GameOptions{});
         std::exit(0);
       },
       ::testing::ExitedWithCode(3), "broken invariant .*pool 3 activeCount 7");
