@@ -114,8 +114,6 @@ std::string FindBrokenInvariant() {
 
 void SetInvariantChecks(bool enabled) { checksEnabled = enabled; }
 
-bool InvariantChecksEnabled() { return checksEnabled; }
-
 void CheckInvariantsAfterFrame() {
   if (!checksEnabled) return;
   const std::string problem = FindBrokenInvariant();
