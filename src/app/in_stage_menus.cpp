@@ -15,6 +15,7 @@
 #include "player/heroine_table.h"
 #include "player/party_order.h"
 #include "player/roster.h"
+#include "ui/menu_cursor.h"
 #include "world/walls.h"
 
 namespace {
@@ -31,17 +32,8 @@ constexpr int kTwoRowMenuRows = 2;
 
 // Objects of the map's object layer are stored as their type minus this.
 
-void MoveCursorDown() {
-  int& row = menuStack.row[menuStack.cursorLevel];
-  row += 1;
-  if (row > menuStack.rowCount[menuStack.cursorLevel]) row = 1;
-}
-
-void MoveCursorUp() {
-  int& row = menuStack.row[menuStack.cursorLevel];
-  row -= 1;
-  if (row == 0) row = menuStack.rowCount[menuStack.cursorLevel];
-}
+// Down and Up on the menu at the current cursor level.
+void MoveCursor() { MoveMenuCursor(menuStack.row[menuStack.cursorLevel], menuStack.rowCount[menuStack.cursorLevel]); }
 
 void EnterMenu(int menuId) {
   menuStack.menuDepth += 1;
@@ -207,8 +199,7 @@ void HandlePauseMenuInput() {
   if (TakePress(Button::Fire)) ConfirmInMenu();
   GoBack();
   if (TakePress(Button::Pause)) run.pauseOpen = 0;
-  if (TakePress(Button::Down)) MoveCursorDown();
-  if (TakePress(Button::Up)) MoveCursorUp();
+  MoveCursor();
   // Left and Right do nothing here, but their presses are still tracked.
   TakePress(Button::Left);
   TakePress(Button::Right);
@@ -223,8 +214,7 @@ void HandleContinuePromptInput() {
       run.stageEnded = 1;
     }
   }
-  if (TakePress(Button::Down)) MoveCursorDown();
-  if (TakePress(Button::Up)) MoveCursorUp();
+  MoveCursor();
 }
 
 void DrawPauseMenu() {

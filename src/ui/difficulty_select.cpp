@@ -6,6 +6,7 @@
 #include "assets/game_font.h"
 #include "input/input_state.h"
 #include "ui/frame.h"
+#include "ui/menu_cursor.h"
 #include "ui/title_drawing.h"
 #include "ui/title_screen.h"
 
@@ -45,14 +46,7 @@ bool HandleDifficultySelectInput(DifficultySelect& select) {
     titleDone = 1;
   }
   if (TakePress(Button::Lock)) titleDone = 1;
-  if (TakePress(Button::Down)) {
-    select.row += 1;
-    if (select.row > kDifficultyCount) select.row = 1;
-  }
-  if (TakePress(Button::Up)) {
-    select.row -= 1;
-    if (select.row < 1) select.row = kDifficultyCount;
-  }
+  MoveMenuCursor(select.row, kDifficultyCount);
   if (input.held[Button::Escape] == 1) {
     run.scene = SceneId::Quit;
     titleDone = 0;

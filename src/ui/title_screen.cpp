@@ -9,6 +9,7 @@
 #include "ui/difficulty_select.h"
 #include "ui/frame.h"
 #include "ui/key_config.h"
+#include "ui/menu_cursor.h"
 #include "ui/save_file.h"
 #include "ui/title_drawing.h"
 
@@ -76,15 +77,7 @@ bool HandleTitleInput(TitleMenu& menu) {
     }
     currentScreen = Screen::Title;
   }
-  int& row = menu.row[menu.level];
-  if (TakePress(Button::Down)) {
-    row += 1;
-    if (row > menu.rowCount[menu.level]) row = 1;
-  }
-  if (TakePress(Button::Up)) {
-    row -= 1;
-    if (row < 1) row = menu.rowCount[menu.level];
-  }
+  MoveMenuCursor(menu.row[menu.level], menu.rowCount[menu.level]);
   if (input.held[Button::Escape] == 1) {
     run.scene = SceneId::Quit;
     return true;
