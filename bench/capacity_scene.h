@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/pools.h"
-#include "app/run_state.h"
+#include "app/state/pools.h"
+#include "app/state/run_state.h"
 #include "combat/enemy.h"
 #include "combat/enemy_bullets.h"
 #include "combat/enemy_create.h"

@@ -5,15 +5,15 @@
 
 #include <string>
 
-#include "app/frame.h"
-#include "app/pools.h"
 #include "app/stage_scene.h"
+#include "app/state/pools.h"
 #include "assets/image_table.h"
 #include "capacity_scene.h"
 #include "combat/effects.h"
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
 #include "platform/run_options.h"
+#include "ui/frame.h"
 #include "world_snapshot.h"
 
 namespace {

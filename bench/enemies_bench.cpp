@@ -5,8 +5,8 @@
 
 #include <cstdlib>
 
-#include "app/pools.h"
-#include "app/run_state.h"
+#include "app/state/pools.h"
+#include "app/state/run_state.h"
 #include "combat/collisions.h"
 #include "combat/effects.h"
 #include "combat/enemy.h"

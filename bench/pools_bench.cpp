@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/frame_trace.h"
-#include "app/pools.h"
+#include "app/state/pools.h"
 
 namespace {
 

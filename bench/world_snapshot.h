@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "app/pools.h"
-#include "app/run_state.h"
+#include "app/state/pools.h"
+#include "app/state/run_state.h"
 #include "combat/effects.h"
 #include "combat/enemy.h"
 #include "combat/enemy_bullets.h"

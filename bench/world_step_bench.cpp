@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "app/pools.h"
 #include "app/stage_scene.h"
+#include "app/state/pools.h"
 #include "capacity_scene.h"
 #include "world_snapshot.h"
 

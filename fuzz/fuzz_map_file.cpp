@@ -6,8 +6,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "app/pools.h"
-#include "app/run_state.h"
+#include "app/reset_run.h"
+#include "app/state/pools.h"
+#include "app/state/run_state.h"
 #include "combat/stage_layout.h"
 #include "fuzz_folder.h"
 #include "world/map_file.h"

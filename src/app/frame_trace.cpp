@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <map>
 
-#include "app/in_stage_menus.h"
-#include "app/pools.h"
-#include "app/run_state.h"
-#include "app/screen.h"
+#include "app/state/menu_stack.h"
+#include "app/state/pools.h"
+#include "app/state/run_state.h"
+#include "app/state/screen.h"
 #include "assets/sound_table.h"
 #include "bot/bot.h"
 #include "combat/enemy.h"

@@ -10,11 +10,11 @@
 
 #include "app/command_line.h"
 #include "app/data_folder.h"
-#include "app/frame.h"
 #include "app/frame_trace.h"
 #include "app/invariants.h"
-#include "app/run_state.h"
+#include "app/reset_run.h"
 #include "app/scene_machine.h"
+#include "app/state/run_state.h"
 #include "assets/image_table.h"
 #include "assets/sound_table.h"
 #include "bot/bot.h"
@@ -22,17 +22,10 @@
 #include "platform/file_system.h"
 #include "platform/platform.h"
 #include "platform/run_options.h"
+#include "ui/frame.h"
 
-namespace {
-
-bool hasSeedOverride = false;
-unsigned int seedOverride = 0;
-int practiceStage = 0;
-int practiceDifficulty = 0;
-
-}  // namespace
-
-int RunGame() {
+int RunGame(const GameOptions& options) {
+  SetAfterFrameCheck(CheckInvariantsAfterFrame);
   SetWindowTitle("Fulgorama Ver1.0");
   SetWindowed(1);
   SetPlatformLogEnabled(0);
@@ -49,12 +42,12 @@ int RunGame() {
   SetFontStyle(2);
   run.scene = SceneId::Title;
   ResetInput();
-  std::srand(hasSeedOverride ? seedOverride : static_cast<unsigned int>(std::time(nullptr)));
+  std::srand(options.hasSeed ? options.seed : static_cast<unsigned int>(std::time(nullptr)));
   ResetRun(ResetMode::NewGame);
-  if (practiceStage != 0) {
-    run.difficulty = practiceDifficulty;
+  if (options.practiceStage != 0) {
+    run.difficulty = options.practiceDifficulty;
     ResetRun(ResetMode::NewGame);
-    run.stage = practiceStage;
+    run.stage = options.practiceStage;
     run.scene = SceneId::Stage;
   }
   RunSceneMachine();
@@ -112,16 +105,12 @@ int RunFulgorama(int argc, char** argv) {
     return 2;
   }
   ConfigurePlatformRun(runOptions);
-  hasSeedOverride = options.hasSeed;
-  seedOverride = options.seed;
-  practiceStage = options.practiceStage;
-  practiceDifficulty = options.practiceDifficulty;
 
   if (options.checkInvariants) SetInvariantChecks(true);
   // The bot's own random numbers follow the game's seed, so a seeded bot run repeats exactly.
   if (options.bot) StartBot(options.hasSeed ? options.seed : static_cast<unsigned int>(std::time(nullptr)),
                             options.practiceStage, options.practiceDifficulty);
-  const int result = RunGame();
+  const int result = RunGame(options);
   StopBot();
   CloseFrameTrace();
   return result == 0 ? 0 : 1;

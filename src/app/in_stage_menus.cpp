@@ -2,9 +2,11 @@
 
 #include <initializer_list>
 
-#include "app/run_state.h"
-#include "assets/game_font.h"
+#include "app/reset_run.h"
+#include "app/state/menu_stack.h"
+#include "app/state/run_state.h"
 #include "assets/draw_slot.h"
+#include "assets/game_font.h"
 #include "combat/enemy.h"
 #include "combat/enemy_create.h"
 #include "combat/stage_layout.h"
@@ -13,10 +15,8 @@
 #include "player/heroine_table.h"
 #include "player/party_order.h"
 #include "player/roster.h"
+#include "ui/menu_cursor.h"
 #include "world/walls.h"
-
-MenuStack menuStack;
-int pickCount = 1;
 
 namespace {
 
@@ -32,17 +32,8 @@ constexpr int kTwoRowMenuRows = 2;
 
 // Objects of the map's object layer are stored as their type minus this.
 
-void MoveCursorDown() {
-  int& row = menuStack.row[menuStack.cursorLevel];
-  row += 1;
-  if (row > menuStack.rowCount[menuStack.cursorLevel]) row = 1;
-}
-
-void MoveCursorUp() {
-  int& row = menuStack.row[menuStack.cursorLevel];
-  row -= 1;
-  if (row == 0) row = menuStack.rowCount[menuStack.cursorLevel];
-}
+// Down and Up on the menu at the current cursor level.
+void MoveCursor() { MoveMenuCursor(menuStack.row[menuStack.cursorLevel], menuStack.rowCount[menuStack.cursorLevel]); }
 
 void EnterMenu(int menuId) {
   menuStack.menuDepth += 1;
@@ -174,17 +165,6 @@ void DrawOrderMenu() {
 
 }  // namespace
 
-void ResetMenuState() {
-  menuStack.menuDepth = 1;
-  menuStack.menuIds[1] = MenuId::PauseMenu;
-  menuStack.cursorLevel = 1;
-  menuStack.row[1] = 1;
-}
-
-int CurrentMenuId() { return menuStack.menuIds[menuStack.menuDepth]; }
-
-int CurrentMenuRow() { return menuStack.row[menuStack.cursorLevel]; }
-
 void ApplyMenuRowLimits() {
   switch (CurrentMenuId()) {
     case MenuId::PauseMenu:
@@ -219,8 +199,7 @@ void HandlePauseMenuInput() {
   if (TakePress(Button::Fire)) ConfirmInMenu();
   GoBack();
   if (TakePress(Button::Pause)) run.pauseOpen = 0;
-  if (TakePress(Button::Down)) MoveCursorDown();
-  if (TakePress(Button::Up)) MoveCursorUp();
+  MoveCursor();
   // Left and Right do nothing here, but their presses are still tracked.
   TakePress(Button::Left);
   TakePress(Button::Right);
@@ -235,8 +214,7 @@ void HandleContinuePromptInput() {
       run.stageEnded = 1;
     }
   }
-  if (TakePress(Button::Down)) MoveCursorDown();
-  if (TakePress(Button::Up)) MoveCursorUp();
+  MoveCursor();
 }
 
 void DrawPauseMenu() {

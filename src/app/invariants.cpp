@@ -5,13 +5,13 @@
 #include <cstdlib>
 
 #include "app/frame_trace.h"
-#include "app/pools.h"
-#include "app/run_state.h"
-#include "app/screen.h"
+#include "app/state/pools.h"
+#include "app/state/run_state.h"
+#include "app/state/screen.h"
+#include "platform/run_options.h"
 #include "player/heroine_table.h"
 #include "player/player.h"
 #include "player/roster.h"
-#include "platform/run_options.h"
 
 namespace {
 
@@ -113,8 +113,6 @@ std::string FindBrokenInvariant() {
 }
 
 void SetInvariantChecks(bool enabled) { checksEnabled = enabled; }
-
-bool InvariantChecksEnabled() { return checksEnabled; }
 
 void CheckInvariantsAfterFrame() {
   if (!checksEnabled) return;

@@ -11,6 +11,5 @@ std::string FindBrokenInvariant();
 
 // Turns the check after every frame on or off (on from the start in sanitizer builds).
 void SetInvariantChecks(bool enabled);
-bool InvariantChecksEnabled();
 // Called once per frame: on a broken invariant, prints it on stderr and exits with status 3.
 void CheckInvariantsAfterFrame();

@@ -1,7 +1,11 @@
 #include "app/scene_machine.h"
 
-#include "app/run_state.h"
+#include "app/reset_run.h"
+#include "app/stage_scene.h"
+#include "app/state/run_state.h"
 #include "platform/platform.h"
+#include "ui/story_scenes.h"
+#include "ui/title_screen.h"
 
 void DispatchScene() {
   switch (run.scene) {
@@ -10,6 +14,9 @@ void DispatchScene() {
       break;
     case SceneId::Title:
       RunTitleScreen();
+      // A difficulty was chosen: the game starts from a fresh run. Nothing between that choice
+      // and here reads what the reset writes.
+      if (run.scene == SceneId::Stage) ResetRun(ResetMode::NewGame);
       break;
     case SceneId::NextStage:
       // No frame of its own: the next dispatch already runs the new stage.
@@ -18,7 +25,7 @@ void DispatchScene() {
       run.scene = SceneId::Stage;
       break;
     case SceneId::Ending:
-      RunEndingScene();
+      PlayEndingScene();
       break;
     default:
       break;

@@ -2,6 +2,9 @@
 // step unless an overlay is open, then the rules that run every frame), read input, act on it.
 #pragma once
 
+// The stage scene: starts the stage, then runs its frames until it ends or the window closes.
+void RunStageScene();
+
 // The whole frame into the off-screen picture, shown on screen.
 void DrawStageFrame();
 

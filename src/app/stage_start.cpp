@@ -1,7 +1,8 @@
 #include "app/stage_start.h"
 
-#include "app/in_stage_menus.h"
-#include "app/run_state.h"
+#include "app/reset_run.h"
+#include "app/state/menu_stack.h"
+#include "app/state/run_state.h"
 #include "assets/sound_table.h"
 #include "combat/stage_layout.h"
 #include "player/roster.h"

@@ -1,6 +1,6 @@
 #include "assets/draw_slot.h"
 
-#include "app/run_state.h"
+#include "app/state/run_state.h"
 #include "assets/image_table.h"
 #include "platform/platform.h"
 

@@ -1,8 +1,8 @@
 // The bot's frame: which screen is showing decides which part of it plays.
 #include "bot/bot.h"
 
-#include "app/run_state.h"
-#include "app/screen.h"
+#include "app/state/run_state.h"
+#include "app/state/screen.h"
 #include "bot/bot_fight.h"
 #include "bot/bot_menus.h"
 #include "bot/bot_state.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "app/pools.h"
+#include "app/state/pools.h"
 #include "bot/bot_aim.h"
 #include "bot/bot_sight.h"
 #include "bot/bot_state.h"

@@ -10,7 +10,8 @@
 
 #include <cmath>
 
-#include "app/run_state.h"
+#include "app/state/pools.h"
+#include "app/state/run_state.h"
 #include "bot/bot_aim.h"
 #include "bot/bot_dodge.h"
 #include "bot/bot_menus.h"
@@ -21,6 +22,7 @@
 #include "combat/enemy.h"
 #include "input/input_state.h"
 #include "player/heroine_table.h"
+#include "player/party_order.h"
 #include "player/player.h"
 
 namespace {

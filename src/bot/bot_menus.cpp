@@ -1,7 +1,7 @@
 #include "bot/bot_menus.h"
 
-#include "app/in_stage_menus.h"
-#include "app/run_state.h"
+#include "app/state/menu_stack.h"
+#include "app/state/run_state.h"
 #include "bot/bot_state.h"
 #include "input/input_state.h"
 #include "player/heroine_table.h"

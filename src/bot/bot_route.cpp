@@ -4,8 +4,8 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "app/pools.h"
-#include "app/run_state.h"
+#include "app/state/pools.h"
+#include "app/state/run_state.h"
 #include "bot/bot_aim.h"
 #include "bot/bot_sight.h"
 #include "bot/bot_state.h"

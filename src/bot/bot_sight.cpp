@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/pools.h"
-#include "app/run_state.h"
+#include "app/state/pools.h"
+#include "app/state/run_state.h"
 #include "bot/bot_state.h"
 #include "bot/cheap_math.h"
 #include "combat/enemy.h"

@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "app/pools.h"
+#include "app/state/pools.h"
 #include "combat/enemy.h"
 #include "world/walls.h"
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/pools.h"
-#include "app/run_state.h"
+#include "app/state/pools.h"
+#include "app/state/run_state.h"
 #include "assets/sound_table.h"
 #include "combat/effects.h"
 #include "combat/enemy.h"
@@ -11,6 +11,7 @@
 #include "combat/enemy_grid.h"
 #include "combat/enemy_removal.h"
 #include "player/heroine_table.h"
+#include "player/party_order.h"
 #include "player/player.h"
 #include "player/player_shots.h"
 #include "world/box_overlap.h"

@@ -2,7 +2,7 @@
 // move or touch anything; they age once per world step and vanish after their lifetime.
 #pragma once
 
-#include "app/pools.h"
+#include "app/state/pools.h"
 
 namespace EffectPreset {
 constexpr int BigBlast = 0;

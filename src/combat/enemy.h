@@ -2,7 +2,7 @@
 // core. One structure-of-arrays pool; the active flags live with the other pools.
 #pragma once
 
-#include "app/pools.h"
+#include "app/state/pools.h"
 
 namespace EnemyType {
 constexpr int Trooper = 1;

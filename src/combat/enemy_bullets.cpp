@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/run_state.h"
+#include "app/state/run_state.h"
 #include "player/player.h"
 #include "world/rule_pi.h"
 

@@ -3,7 +3,7 @@
 // the collision pass.
 #pragma once
 
-#include "app/pools.h"
+#include "app/state/pools.h"
 #include "world/projectiles.h"
 
 constexpr int kEnemyBulletCapacity = kPoolCapacity[PoolKind::EnemyBullet];

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/pools.h"
-#include "app/run_state.h"
+#include "app/state/pools.h"
+#include "app/state/run_state.h"
 #include "combat/enemy.h"
 #include "combat/enemy_grid.h"
 #include "combat/enemy_types.h"

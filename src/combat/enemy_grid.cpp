@@ -1,6 +1,6 @@
 #include "combat/enemy_grid.h"
 
-#include "app/pools.h"
+#include "app/state/pools.h"
 #include "combat/enemy.h"
 #include "world/slot_grid.h"
 

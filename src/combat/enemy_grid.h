@@ -5,7 +5,7 @@
 // makes one or changes its hit box must enter it with PlaceEnemyInGrid.
 #pragma once
 
-#include "app/pools.h"
+#include "app/state/pools.h"
 #include "world/slot_grid.h"
 
 // Enters one enemy where its hit box now is.

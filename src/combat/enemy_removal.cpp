@@ -1,7 +1,7 @@
 #include "combat/enemy_removal.h"
 
-#include "app/pools.h"
-#include "app/run_state.h"
+#include "app/state/pools.h"
+#include "app/state/run_state.h"
 #include "assets/sound_table.h"
 #include "combat/effects.h"
 #include "combat/enemy.h"

@@ -1,7 +1,7 @@
 // Drawing the enemies: still objects and walking troopers.
 #include <iterator>
 
-#include "app/pools.h"
+#include "app/state/pools.h"
 #include "combat/enemy.h"
 #include "combat/world_sprites.h"
 

@@ -1,19 +1,9 @@
 #include "combat/enemy_update.h"
 
-#include <cmath>
-
-#include "app/pools.h"
-#include "app/run_state.h"
+#include "app/state/pools.h"
 #include "combat/enemy.h"
 #include "combat/generators.h"
 #include "combat/trooper.h"
-
-bool EnemyInView(int slot) {
-  const int cameraX = static_cast<int>(run.cameraX);
-  const int cameraY = static_cast<int>(run.cameraY);
-  return std::fabs(cameraX - enemies.x[slot]) <= run.activeRangeX &&
-         std::fabs(cameraY - enemies.y[slot]) <= run.activeRangeY;
-}
 
 void UpdateEnemies() {
   const int* active = EnemyActive();

@@ -5,6 +5,3 @@
 // One behaviour step for every live enemy, in slot order. Enemies created during the pass in a
 // higher slot act in the same pass.
 void UpdateEnemies();
-
-// Whether the enemy stands inside the activation box around the camera (limits included).
-bool EnemyInView(int slot);

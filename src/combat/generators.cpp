@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/pools.h"
-#include "app/run_state.h"
+#include "app/state/pools.h"
+#include "app/state/run_state.h"
 #include "combat/effects.h"
 #include "combat/enemy.h"
 #include "combat/enemy_create.h"
 #include "combat/enemy_grid.h"
 #include "combat/enemy_removal.h"
 #include "combat/enemy_types.h"
-#include "combat/enemy_update.h"
+#include "combat/enemy_view.h"
 #include "world/box_overlap.h"
 #include "world/walls.h"
 

@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "app/run_state.h"
+#include "app/state/run_state.h"
 #include "combat/enemy.h"
 #include "combat/enemy_create.h"
 #include "player/player.h"

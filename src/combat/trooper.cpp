@@ -4,12 +4,12 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/pools.h"
-#include "app/run_state.h"
+#include "app/state/pools.h"
+#include "app/state/run_state.h"
 #include "combat/enemy.h"
 #include "combat/enemy_bullets.h"
 #include "combat/enemy_grid.h"
-#include "combat/enemy_update.h"
+#include "combat/enemy_view.h"
 #include "player/player.h"
 #include "world/box_overlap.h"
 #include "world/rule_pi.h"

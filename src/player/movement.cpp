@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "app/pools.h"
-#include "app/run_state.h"
+#include "app/state/pools.h"
+#include "app/state/run_state.h"
 #include "combat/enemy.h"
 #include "player/heroine_table.h"
+#include "player/party_order.h"
 #include "player/player.h"
 #include "world/box_overlap.h"
 #include "world/walls.h"

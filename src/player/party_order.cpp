@@ -1,9 +1,15 @@
 #include "player/party_order.h"
 
-#include "app/run_state.h"
+#include "app/state/run_state.h"
 #include "player/heroine_table.h"
 
 int newOrder[3] = {0, 0, 0};
+
+int ActiveHeroine() {
+  if (run.leaderSlot < 1 || run.leaderSlot > 3) return 0;
+  const int heroine = run.partyOrder[run.leaderSlot - 1];
+  return (heroine >= 0 && heroine <= kHeroineCount) ? heroine : 0;
+}
 
 bool IsInNewOrder(int heroine) {
   for (const int entry : newOrder) {

@@ -2,6 +2,9 @@
 // handing it over when the leader is knocked out.
 #pragma once
 
+// The heroine id at the leader slot (0 when the slot is empty or out of range).
+int ActiveHeroine();
+
 // The order menu's picks; the knock-out rotation also builds a new order here.
 extern int newOrder[3];
 

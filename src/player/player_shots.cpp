@@ -1,6 +1,6 @@
 #include "player/player_shots.h"
 
-#include "app/run_state.h"
+#include "app/state/run_state.h"
 
 PlayerShot playerShots;
 

@@ -2,7 +2,7 @@
 // Hits on enemies and walls are settled by the collision pass.
 #pragma once
 
-#include "app/pools.h"
+#include "app/state/pools.h"
 #include "world/projectiles.h"
 
 constexpr int kPlayerShotCapacity = kPoolCapacity[PoolKind::PlayerShot];

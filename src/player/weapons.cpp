@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/run_state.h"
+#include "app/state/run_state.h"
 #include "assets/sound_table.h"
 #include "combat/effects.h"
 #include "player/player.h"

@@ -1,12 +1,12 @@
 #include "ui/dialogue_box.h"
 
-#include "app/frame.h"
-#include "app/run_state.h"
-#include "app/screen.h"
+#include "app/state/run_state.h"
+#include "app/state/screen.h"
 #include "assets/draw_slot.h"
 #include "assets/game_font.h"
 #include "input/input_state.h"
 #include "platform/platform.h"
+#include "ui/frame.h"
 
 DialogueBox dialogueBox;
 

@@ -1,11 +1,12 @@
 #include "ui/difficulty_select.h"
 
-#include "app/frame.h"
-#include "app/run_state.h"
-#include "app/screen.h"
+#include "app/state/run_state.h"
+#include "app/state/screen.h"
 #include "assets/draw_slot.h"
 #include "assets/game_font.h"
 #include "input/input_state.h"
+#include "ui/frame.h"
+#include "ui/menu_cursor.h"
 #include "ui/title_drawing.h"
 #include "ui/title_screen.h"
 
@@ -41,19 +42,11 @@ void DrawDifficultySelectFrame(const DifficultySelect& select) {
 bool HandleDifficultySelectInput(DifficultySelect& select) {
   if (TakePress(Button::Fire)) {
     run.difficulty = select.row;
-    ResetRun(ResetMode::NewGame);
     run.scene = SceneId::Stage;
     titleDone = 1;
   }
   if (TakePress(Button::Lock)) titleDone = 1;
-  if (TakePress(Button::Down)) {
-    select.row += 1;
-    if (select.row > kDifficultyCount) select.row = 1;
-  }
-  if (TakePress(Button::Up)) {
-    select.row -= 1;
-    if (select.row < 1) select.row = kDifficultyCount;
-  }
+  MoveMenuCursor(select.row, kDifficultyCount);
   if (input.held[Button::Escape] == 1) {
     run.scene = SceneId::Quit;
     titleDone = 0;

@@ -1,5 +1,6 @@
-// The difficulty select, opened from the title's "ARCADE MODE": three rows, Fire starts a new game
-// at the chosen difficulty, Lock goes back to a fresh title.
+// The difficulty select, opened from the title's "ARCADE MODE": three rows, Fire chooses the
+// difficulty and the stage scene (the scene machine then starts the new game), Lock goes back to
+// a fresh title.
 #pragma once
 
 struct DifficultySelect {

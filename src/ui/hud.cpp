@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "app/run_state.h"
+#include "app/state/run_state.h"
 #include "assets/draw_slot.h"
 #include "assets/image_table.h"
 #include "input/input_state.h"
 #include "platform/platform.h"
 #include "player/heroine_table.h"
+#include "player/party_order.h"
 
 namespace {
 

@@ -1,11 +1,12 @@
 #include "ui/key_config.h"
 
-#include "app/frame.h"
-#include "app/run_state.h"
-#include "app/screen.h"
+#include "app/state/run_state.h"
+#include "app/state/screen.h"
 #include "assets/draw_slot.h"
 #include "input/input_state.h"
 #include "platform/platform.h"
+#include "ui/frame.h"
+#include "ui/menu_cursor.h"
 #include "ui/save_data.h"
 #include "ui/save_file.h"
 #include "ui/title_drawing.h"
@@ -90,14 +91,7 @@ void HandleKeyConfigInput(KeyConfigScreen& screen, int pad) {
     screen.done = 1;
   }
   if (ExitPressed(screen, Button::Lock)) screen.done = 1;
-  if (TakePress(Button::Down)) {
-    screen.row += 1;
-    if (screen.row > kKeyConfigExitRow) screen.row = 1;
-  }
-  if (TakePress(Button::Up)) {
-    screen.row -= 1;
-    if (screen.row < 1) screen.row = kKeyConfigExitRow;
-  }
+  MoveMenuCursor(screen.row, kKeyConfigExitRow);
   if (input.held[Button::Escape] == 1) {
     run.scene = SceneId::Quit;
     run.quitRequested = 1;

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "app/run_state.h"
+#include "app/state/run_state.h"
 #include "assets/sound_table.h"
 #include "ui/dialogue_box.h"
 #include "ui/story_script.h"

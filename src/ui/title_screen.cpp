@@ -1,15 +1,15 @@
 #include "ui/title_screen.h"
 
-#include "app/frame.h"
-#include "app/run_state.h"
-#include "app/scene_machine.h"
-#include "app/screen.h"
+#include "app/state/run_state.h"
+#include "app/state/screen.h"
 #include "assets/draw_slot.h"
 #include "assets/game_font.h"
 #include "assets/sound_table.h"
 #include "input/input_state.h"
 #include "ui/difficulty_select.h"
+#include "ui/frame.h"
 #include "ui/key_config.h"
+#include "ui/menu_cursor.h"
 #include "ui/save_file.h"
 #include "ui/title_drawing.h"
 
@@ -77,15 +77,7 @@ bool HandleTitleInput(TitleMenu& menu) {
     }
     currentScreen = Screen::Title;
   }
-  int& row = menu.row[menu.level];
-  if (TakePress(Button::Down)) {
-    row += 1;
-    if (row > menu.rowCount[menu.level]) row = 1;
-  }
-  if (TakePress(Button::Up)) {
-    row -= 1;
-    if (row < 1) row = menu.rowCount[menu.level];
-  }
+  MoveMenuCursor(menu.row[menu.level], menu.rowCount[menu.level]);
   if (input.held[Button::Escape] == 1) {
     run.scene = SceneId::Quit;
     return true;

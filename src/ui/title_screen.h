@@ -1,7 +1,6 @@
 // The title scene: the title picture over the scrolling background, a blinking "PUSH Z KEY START",
 // then the main menu ("ARCADE MODE", "KEY CONFIG") that opens the difficulty select or the key
-// configuration. RunTitleScreen (declared with the other scenes) runs its frame loop; the steps
-// of one frame are here.
+// configuration. RunTitleScreen runs its frame loop; the steps of one frame are below it.
 #pragma once
 
 namespace TitlePage {
@@ -17,6 +16,10 @@ struct TitleMenu {
   int rowCount[2] = {1, 2};  // set every frame from the page kind
   int blinkCounter = 0;      // 0..59: the start text shows while it is below 30
 };
+
+// The title scene: its frame loop until a game starts, the title is left with Lock from the
+// difficulty select, Escape is pressed or the window closes.
+void RunTitleScreen();
 
 // Ends the title's frame loop; 0 again whenever the title or the difficulty select returns.
 extern int titleDone;

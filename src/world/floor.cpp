@@ -1,6 +1,6 @@
 #include "world/floor.h"
 
-#include "app/run_state.h"
+#include "app/state/run_state.h"
 #include "assets/image_table.h"
 #include "platform/platform.h"
 #include "world/map_file.h"

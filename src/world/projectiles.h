@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "app/pools.h"
+#include "app/state/pools.h"
 #include "world/whole_degrees.h"
 
 template <int Capacity>

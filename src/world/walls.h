@@ -2,7 +2,7 @@
 // drawn (the floor tiles show the scenery); they stop walkers, and layer-1 blocks stop shots too.
 #pragma once
 
-#include "app/pools.h"
+#include "app/state/pools.h"
 #include "world/slot_grid.h"
 
 constexpr int kWallCapacity = kPoolCapacity[PoolKind::Wall];

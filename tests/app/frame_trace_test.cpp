@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/frame_trace.h"
-#include "app/pools.h"
+#include "app/state/pools.h"
 #include "combat/enemy.h"
 
 namespace {

@@ -2,9 +2,12 @@
 #include <array>
 #include <vector>
 
+#include "app/in_stage_menus.h"
+#include "app/state/menu_stack.h"
 #include "combat/enemy.h"
 #include "combat/enemy_create.h"
 #include "combat/stage_layout.h"
+#include "player/party_order.h"
 #include "stage_fixture.h"
 #include "world/map_file.h"
 #include "world/walls.h"

@@ -1,19 +1,24 @@
-// The invariant check names what is broken, and is quiet about a sound game.
+// The invariant check names what is broken, is quiet about a sound game, and runs after every frame.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "app/game.h"
 #include "app/invariants.h"
-#include "app/pools.h"
-#include "app/run_state.h"
-#include "app/screen.h"
+#include "app/state/pools.h"
+#include "app/state/run_state.h"
+#include "app/state/screen.h"
 #include "combat/enemy.h"
+#include "input/input_state.h"
+#include "platform/run_options.h"
 #include "player/heroine_table.h"
 #include "player/player.h"
 #include "player/roster.h"
 #include "stage_fixture.h"
+#include "ui/frame.h"
 
 namespace {
 
@@ -99,6 +104,24 @@ TEST_F(InvariantsTest, TheCheckAfterAFrameEndsTheProgramLoudlyOnlyWhenAskedAndBr
   EXPECT_EXIT(CheckInvariantsAfterFrame(), ::testing::ExitedWithCode(3), "broken invariant .*heroine 3 has 130");
   SetInvariantChecks(false);
   CheckInvariantsAfterFrame();  // not asked: goes on
+}
+
+TEST_F(InvariantsTest, TheGameChecksThemAfterEveryFrameItShows) {
+  // A pool counter that goes wrong when the title's first frame is read is caught when the next
+  // frame is shown: the game itself hands its check to the frames.
+  EXPECT_EXIT(
+      {
+        SetAfterFrameCheck(nullptr);
+        SetInvariantChecks(true);
+        SetInputSampledHook([] { poolCounters[PoolKind::Effect].activeCount = 7; });
+        PlatformRunOptions options;
+        options.headless = true;
+        options.maxFrames = 10;
+        ConfigurePlatformRun(options);
+        RunGame(GameOptions{});
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(3), "broken invariant .*pool 3 activeCount 7");
 }
 
 }  // namespace

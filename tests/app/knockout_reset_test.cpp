@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "app/in_stage_menus.h"
 #include "app/stage_start.h"
 #include "assets/sound_table.h"
 #include "stage_fixture.h"

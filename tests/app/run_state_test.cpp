@@ -1,8 +1,9 @@
 // The resets of a game run: which fields each mode sets and which it leaves alone.
 #include <gtest/gtest.h>
 
-#include "app/pools.h"
-#include "app/run_state.h"
+#include "app/reset_run.h"
+#include "app/state/pools.h"
+#include "app/state/run_state.h"
 #include "player/heroine_table.h"
 #include "player/player.h"
 #include "player/roster.h"

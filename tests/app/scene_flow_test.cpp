@@ -11,11 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "app/frame.h"
-#include "app/pools.h"
-#include "app/run_state.h"
+#include "app/invariants.h"
+#include "app/reset_run.h"
 #include "app/scene_machine.h"
-#include "app/screen.h"
+#include "app/state/pools.h"
+#include "app/state/run_state.h"
+#include "app/state/screen.h"
 #include "assets/sound_table.h"
 #include "combat/enemy.h"
 #include "combat/enemy_removal.h"
@@ -23,6 +24,7 @@
 #include "player/heroine_table.h"
 #include "support/headless_platform.h"
 #include "support/map_file_writer.h"
+#include "ui/frame.h"
 #include "ui/story_script.h"
 
 namespace {
@@ -42,6 +44,8 @@ class SceneFlowTest : public HeadlessPlatformTest {
  protected:
   void SetUp() override {
     HeadlessPlatformTest::SetUp();
+    // As in the game: the invariants are checked after every frame when checks are on.
+    SetAfterFrameCheck(CheckInvariantsAfterFrame);
     // Empty maps: the flow between scenes does not depend on the scenery.
     std::filesystem::create_directories("Map");
     for (int map = 2; map <= 8; ++map) WriteMapFile("Map/MapData_00" + std::to_string(map) + ".dat", {});

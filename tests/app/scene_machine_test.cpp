@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "app/frame.h"
-#include "app/pools.h"
-#include "app/run_state.h"
+#include <string>
+
+#include "app/invariants.h"
 #include "app/scene_machine.h"
+#include "app/state/pools.h"
+#include "app/state/run_state.h"
 #include "player/player.h"
 #include "support/headless_platform.h"
+#include "ui/frame.h"
 
 namespace {
 
@@ -19,6 +22,8 @@ class SceneMachineTest : public HeadlessPlatformTest {
     StartPlatform(options);
     offscreenTarget = CreateRenderTarget(640, 480, 0);
     run = RunState{};
+    // As in the game: the invariants are checked after every frame when checks are on.
+    SetAfterFrameCheck(CheckInvariantsAfterFrame);
   }
   void TearDown() override {
     run = RunState{};
@@ -65,6 +70,47 @@ TEST_F(SceneMachineTest, NextStageAdvancesWithoutDrawingAFrame) {
   EXPECT_EQ(player.x, 400.0);
   EXPECT_EQ(run.cameraX, 1200.0);
   EXPECT_EQ(poolCounters[PoolKind::Effect].activeCount, 0);
+}
+
+TEST_F(SceneMachineTest, ATitleThatEndsOnAChosenDifficultyStartsANewGame) {
+  struct Case {
+    const char* name;
+    const char* script;  // keys from the press-start page on
+    int scene;
+    int difficulty;
+    bool reset;
+  };
+  const Case cases[] = {
+      {"NORMAL", "2 z\n4\n6 z\n8\n10 z\n12\n", SceneId::Stage, 1, true},
+      {"HARD", "2 z\n4\n6 z\n8\n10 down\n12\n14 z\n16\n", SceneId::Stage, 2, true},
+      {"HARDEST", "2 z\n4\n6 z\n8\n10 up\n12\n14 z\n16\n", SceneId::Stage, 3, true},
+      {"backed out with Lock", "2 z\n4\n6 z\n8\n10 x\n12\n", SceneId::Title, 0, false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    ShutdownPlatform();
+    PlatformRunOptions options;
+    std::string error;
+    ASSERT_TRUE(ParseInputScript(test.script, options.inputScript, error)) << error;
+    options.useInputScript = true;
+    options.maxFrames = 100;
+    StartPlatform(options);
+    offscreenTarget = CreateRenderTarget(640, 480, 0);
+    run = RunState{};
+    run.scene = SceneId::Title;
+    run.stage = 5;
+    run.specialGauge = 3;
+    player.x = 17.0;
+
+    DispatchScene();
+
+    EXPECT_EQ(run.scene, test.scene);
+    EXPECT_EQ(run.difficulty, test.difficulty);
+    // The new-game reset ran only when a game starts.
+    EXPECT_EQ(run.stage, test.reset ? 1 : 5);
+    EXPECT_EQ(run.specialGauge, test.reset ? 1000 : 3);
+    EXPECT_EQ(player.x, test.reset ? 400.0 : 17.0);
+  }
 }
 
 TEST_F(SceneMachineTest, AnUnknownSceneDoesNothing) {

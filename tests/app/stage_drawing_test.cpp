@@ -9,8 +9,9 @@
 #include <initializer_list>
 
 #include "app/in_stage_menus.h"
-#include "app/pools.h"
-#include "app/run_state.h"
+#include "app/state/menu_stack.h"
+#include "app/state/pools.h"
+#include "app/state/run_state.h"
 #include "assets/image_table.h"
 #include "combat/world_sprites.h"
 #include "input/input_state.h"

@@ -8,10 +8,12 @@
 #include <filesystem>
 #include <initializer_list>
 
-#include "app/in_stage_menus.h"
-#include "app/pools.h"
-#include "app/run_state.h"
+#include "app/invariants.h"
+#include "app/reset_run.h"
 #include "app/stage_scene.h"
+#include "app/state/menu_stack.h"
+#include "app/state/pools.h"
+#include "app/state/run_state.h"
 #include "input/input_state.h"
 #include "player/heroine_table.h"
 #include "player/party_order.h"
@@ -19,12 +21,15 @@
 #include "player/roster.h"
 #include "support/map_file_writer.h"
 #include "support/temp_folder.h"
+#include "ui/frame.h"
 
 class StageTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::filesystem::create_directories("Map");
     WriteMapFile("Map/MapData_002.dat", {});
+    // As in the game: the invariants are checked after every frame when checks are on.
+    SetAfterFrameCheck(CheckInvariantsAfterFrame);
     ResetInput();
     ResetRun(ResetMode::NewGame);
     FillHeroineTable();

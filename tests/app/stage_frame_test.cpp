@@ -2,6 +2,7 @@
 // knock-out delay, and how play input fires, drains the gauge and opens the pause menu.
 #include <vector>
 
+#include "app/state/menu_stack.h"
 #include "combat/effects.h"
 #include "combat/enemy.h"
 #include "player/player_shots.h"

@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/in_stage_menus.h"
-#include "app/pools.h"
-#include "app/run_state.h"
 #include "app/stage_start.h"
+#include "app/state/menu_stack.h"
+#include "app/state/pools.h"
+#include "app/state/run_state.h"
 #include "assets/sound_table.h"
 #include "combat/enemy.h"
 #include "combat/stage_layout.h"

@@ -14,8 +14,8 @@
 #include <random>
 #include <vector>
 
-#include "app/pools.h"
-#include "app/run_state.h"
+#include "app/state/pools.h"
+#include "app/state/run_state.h"
 #include "bot/bot_sight.h"
 #include "bot/bot_state.h"
 #include "combat/enemy_bullets.h"

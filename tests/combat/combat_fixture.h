@@ -7,12 +7,13 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/pools.h"
-#include "app/run_state.h"
+#include "app/state/pools.h"
+#include "app/state/run_state.h"
 #include "combat/enemy.h"
 #include "combat/enemy_bullets.h"
 #include "combat/enemy_create.h"
 #include "player/heroine_table.h"
+#include "player/party_order.h"
 #include "player/player.h"
 #include "player/player_shots.h"
 #include "player/roster.h"

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "app/pools.h"
+#include "app/state/pools.h"
 #include "combat/effects.h"
 #include "player/player.h"
 

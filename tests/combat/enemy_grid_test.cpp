@@ -10,7 +10,7 @@
 #include <random>
 #include <vector>
 
-#include "app/pools.h"
+#include "app/state/pools.h"
 #include "combat/enemy.h"
 #include "world/box_overlap.h"
 

@@ -1,8 +1,8 @@
 // The stage-clear sweep.
 #include <gtest/gtest.h>
 
-#include "app/pools.h"
-#include "app/run_state.h"
+#include "app/state/pools.h"
+#include "app/state/run_state.h"
 #include "combat/effects.h"
 #include "combat/enemy.h"
 #include "combat/enemy_removal.h"

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "app/pools.h"
-#include "app/run_state.h"
+#include "app/state/pools.h"
+#include "app/state/run_state.h"
 #include "assets/image_table.h"
 #include "combat/enemy.h"
 #include "combat/enemy_bullets.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/pools.h"
-#include "app/run_state.h"
+#include "app/state/pools.h"
+#include "app/state/run_state.h"
 #include "combat/enemy.h"
 #include "player/player.h"
 #include "world/map_file.h"

@@ -10,6 +10,7 @@
 #include "combat/enemy_grid.h"
 #include "combat/enemy_removal.h"
 #include "combat/enemy_update.h"
+#include "combat/enemy_view.h"
 #include "combat_fixture.h"
 
 namespace {

@@ -1,11 +1,12 @@
 // Walking against walls and solid objects, the camera's dead zone, turning and the walk cycle.
 #include <gtest/gtest.h>
 
-#include "app/pools.h"
-#include "app/run_state.h"
+#include "app/state/pools.h"
+#include "app/state/run_state.h"
 #include "combat/enemy.h"
 #include "player/heroine_table.h"
 #include "player/movement.h"
+#include "player/party_order.h"
 #include "player/player.h"
 #include "player/roster.h"
 #include "world/walls.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "app/run_state.h"
+#include "app/state/run_state.h"
 #include "player/heroine_table.h"
 #include "player/party_order.h"
 #include "player/roster.h"

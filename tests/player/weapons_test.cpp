@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/pools.h"
-#include "app/run_state.h"
+#include "app/state/pools.h"
+#include "app/state/run_state.h"
 #include "combat/effects.h"
 #include "player/player.h"
 #include "player/player_shots.h"

@@ -5,7 +5,7 @@
 
 #include <initializer_list>
 
-#include "app/run_state.h"
+#include "app/state/run_state.h"
 #include "save_file_fixture.h"
 #include "ui/key_config.h"
 

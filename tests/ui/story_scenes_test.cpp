@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/scene_machine.h"
 #include "ui/story_scenes.h"
 #include "ui_fixture.h"
 
@@ -91,7 +90,7 @@ TEST_F(StorySceneTest, TheEndingTellsItsStoryThenTheStaffAndClosesByDifficulty) 
     Shown().clear();
     run.scene = SceneId::Ending;
     run.difficulty = closing.difficulty;
-    DispatchScene();  // the scene machine's Ending
+    PlayEndingScene();  // what the scene machine runs for SceneId::Ending
 
     std::vector<int> expected = story;
     expected.push_back(0);                            // to be continued

@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <string>
 
-#include "app/frame.h"
-#include "app/run_state.h"
+#include "app/state/run_state.h"
 #include "assets/image_table.h"
 #include "support/headless_platform.h"
 #include "support/test_pictures.h"
 #include "ui/difficulty_select.h"
+#include "ui/frame.h"
 #include "ui/key_config.h"
 #include "ui/title_drawing.h"
 #include "ui/title_screen.h"

@@ -2,15 +2,13 @@
 // the scroll and blink counters, Escape, and the start of a game.
 #include <initializer_list>
 
-#include "app/frame.h"
-#include "app/run_state.h"
-#include "app/scene_machine.h"
-#include "app/screen.h"
+#include "app/state/run_state.h"
+#include "app/state/screen.h"
 #include "assets/sound_table.h"
 #include "input/input_state.h"
-#include "player/player.h"
 #include "support/headless_platform.h"
 #include "ui/difficulty_select.h"
+#include "ui/frame.h"
 #include "ui/title_drawing.h"
 #include "ui/title_screen.h"
 
@@ -145,7 +143,7 @@ TEST_F(TitleMenuTest, EscapeQuitsFromTheTitleAndTheDifficultySelect) {
   EXPECT_EQ(titleDone, 0);
 }
 
-TEST_F(TitleMenuTest, FireOnARowStartsANewGameAtThatDifficulty) {
+TEST_F(TitleMenuTest, FireOnARowChoosesThatDifficultyAndTheStage) {
   struct Case {
     std::initializer_list<int> moves;
     int difficulty;
@@ -162,8 +160,6 @@ TEST_F(TitleMenuTest, FireOnARowStartsANewGameAtThatDifficulty) {
     SCOPED_TRACE(test.difficulty);
     run = RunState{};
     run.scene = SceneId::Title;
-    run.stage = 5;
-    player.x = 17.0;
     DifficultySelect select;
     for (const int move : test.moves) EXPECT_FALSE(PressOnSelect(select, move));
     EXPECT_EQ(run.difficulty, 0);
@@ -171,10 +167,7 @@ TEST_F(TitleMenuTest, FireOnARowStartsANewGameAtThatDifficulty) {
     EXPECT_EQ(run.difficulty, test.difficulty);
     EXPECT_EQ(run.scene, SceneId::Stage);
     EXPECT_EQ(titleDone, 0);
-    // The new-game reset ran.
-    EXPECT_EQ(run.stage, 1);
-    EXPECT_EQ(run.specialGauge, 1000);
-    EXPECT_EQ(player.x, 400.0);
+    // The new-game reset that follows is the scene machine's (tests/app/scene_machine_test.cpp).
   }
 }
 

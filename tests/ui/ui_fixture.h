@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "app/frame.h"
-#include "app/run_state.h"
-#include "app/screen.h"
+#include "app/state/run_state.h"
+#include "app/state/screen.h"
 #include "assets/image_table.h"
 #include "assets/sound_table.h"
 #include "input/input_state.h"
 #include "support/headless_platform.h"
 #include "ui/dialogue_box.h"
+#include "ui/frame.h"
 #include "ui/text_encoding.h"
 
 // A UTF-8 text of the tests as the Shift-JIS bytes the game's texts are.

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "app/pools.h"
-#include "app/run_state.h"
+#include "app/state/pools.h"
+#include "app/state/run_state.h"
 #include "combat/enemy.h"
 #include "combat/stage_layout.h"
 #include "player/player.h"

@@ -1,4 +1,4 @@
-#include "app/pools.h"
+#include "app/state/pools.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/pools.h"
+#include "app/state/pools.h"
 
 namespace {
 

@@ -1,10 +1,9 @@
-#include "app/run_state.h"
+#include "app/reset_run.h"
 
-#include "app/pools.h"
+#include "app/state/pools.h"
+#include "app/state/run_state.h"
 #include "player/heroine_table.h"
 #include "player/player.h"
-
-RunState run;
 
 namespace {
 
@@ -74,10 +73,4 @@ void ResetRun(int mode) {
     default:
       break;
   }
-}
-
-int ActiveHeroine() {
-  if (run.leaderSlot < 1 || run.leaderSlot > 3) return 0;
-  const int heroine = run.partyOrder[run.leaderSlot - 1];
-  return (heroine >= 0 && heroine <= kHeroineCount) ? heroine : 0;
 }

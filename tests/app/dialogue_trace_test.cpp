@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "app/frame_trace.h"
-#include "app/screen.h"
+#include "app/state/screen.h"
 #include "support/json.h"
 #include "ui/dialogue_box.h"
 

@@ -10,13 +10,6 @@ constexpr int Ending = 4;
 constexpr int Quit = 99;
 }  // namespace SceneId
 
-namespace ResetMode {
-constexpr int NewGame = 1;
-constexpr int ClearPools = 2;
-constexpr int Continue = 3;
-constexpr int NextStage = 4;
-}  // namespace ResetMode
-
 struct RunState {
   int scene = 0;
   int stage = 0;       // 1..7
@@ -50,9 +43,3 @@ extern RunState run;
 // The stage clock's length and the clear countdown's end, in frames.
 constexpr int kStageTimeLimit = 10800;
 constexpr int kClearCountdownEnd = 240;
-
-// Resets the run for a new game, a pool clear, a continue or the next stage; other modes do nothing.
-void ResetRun(int mode);
-
-// The heroine id at the leader slot (0 when the slot is empty or out of range).
-int ActiveHeroine();

@@ -1,4 +1,4 @@
-#include "app/screen.h"
+#include "app/state/screen.h"
 
 int currentScreen = Screen::Title;
 

@@ -1,0 +1,3 @@
+#include "app/state/run_state.h"
+
+RunState run;
