@@ -8,8 +8,6 @@ packages=(
   clang libclang-rt-14-dev
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libzip-dev zipcmp zipmerge ziptool
-  # The game opens these two itself when it needs them, so the linker does not record them.
-  libzip4 libsdl2-mixer-2.0-0
   libsndfile1-dev libcairo2-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-rocknroll

@@ -57,8 +57,7 @@ std::string FontFileForFaceForTests(const char* face);
 
 // --- Provided by sound.cpp --------------------------------------------------------------------
 
-// Opens the audio device (none when headless), loading the mixer library first; without a device
-// (or without the mixer) every sound call is silent.
+// Opens the audio device (none when headless); without a device every sound call is silent.
 void InitSound(bool headless);
 void ShutdownSound();
 // Holds or releases all sound output (the window lost or regained focus): every voice keeps its
