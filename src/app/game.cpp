@@ -39,7 +39,6 @@ int RunGame() {
   SetUseArchives(1);
   SetArchiveExtension("dat");
   SetArchiveKey("");  // the build's archive key; the platform reads it from the settings
-  SetWindowIcon(101);
   if (InitPlatform() == -1) return -1;
   SetNearestSampling(0);
   offscreenTarget = CreateRenderTarget(640, 480, 0);

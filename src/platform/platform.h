@@ -14,9 +14,9 @@ void SetUseArchives(int useArchives);
 void SetArchiveExtension(const char* extension);
 // Only "dat" makes sense here; the key is the build's default unless FULGORAMA_ARCHIVE_KEY is set.
 void SetArchiveKey(const char* key);
-void SetWindowIcon(int resourceId);
 
-// 0 on success, -1 when the window or renderer cannot be made.
+// 0 on success, -1 when the window or renderer cannot be made. A window takes its icon from
+// icon.bmp in the data folder.
 int InitPlatform();
 void ShutdownPlatform();
 

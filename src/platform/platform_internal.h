@@ -11,7 +11,6 @@
 
 // The renderer every draw goes through; nullptr before InitPlatform or after ShutdownPlatform.
 SDL_Renderer* PlatformRenderer();
-bool PlatformHeadless();
 // True when draw calls must do no pixel work (--no-draw).
 bool PlatformNoDraw();
 // Applies the current blend mode and strength to a texture about to be drawn.
