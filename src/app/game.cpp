@@ -35,7 +35,6 @@ int practiceDifficulty = 0;
 int RunGame() {
   SetWindowTitle("Fulgorama Ver1.0");
   SetWindowed(1);
-  SetPlatformLogEnabled(0);
   SetUseArchives(1);
   SetArchiveExtension("dat");
   SetArchiveKey("");  // the build's archive key; the platform reads it from the settings

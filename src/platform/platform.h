@@ -9,7 +9,6 @@
 // Start-up settings, made before InitPlatform.
 void SetWindowTitle(const char* title);
 void SetWindowed(int windowed);
-void SetPlatformLogEnabled(int enabled);
 void SetUseArchives(int useArchives);
 void SetArchiveExtension(const char* extension);
 // Only "dat" makes sense here; the key is the build's default unless FULGORAMA_ARCHIVE_KEY is set.

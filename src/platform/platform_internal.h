@@ -18,7 +18,7 @@ void ApplyBlendMode(SDL_Texture* texture);
 // For tests: whether blended copies leave out their images' transparent edges (on by default),
 // so that the picture can be compared with the one drawn whole.
 void SetTransparentEdgeTrimming(bool on);
-// Prints one line on stderr (a problem the player should know about), unless logging is off for tests.
+// Prints one line on stderr: a problem the player should know about. The game writes no log file.
 void PlatformWarning(const std::string& message);
 
 // --- Provided by archive.cpp ------------------------------------------------------------------

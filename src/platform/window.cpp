@@ -64,8 +64,6 @@ void SetWindowTitle(const char* title) {
 }
 
 void SetWindowed(int windowed) { core.windowed = windowed != 0; }
-// The game writes no log file; problems the player must know of go to stderr.
-void SetPlatformLogEnabled(int) {}
 void SetNearestSampling(int mode) { core.nearestSampling = mode == 0; }
 
 void SetColorKey(int red, int green, int blue) {
