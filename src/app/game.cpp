@@ -39,7 +39,7 @@ int RunGame() {
   SetArchiveExtension("dat");
   SetArchiveKey("");  // the build's archive key; the platform reads it from the settings
   if (InitPlatform() == -1) return -1;
-  SetNearestSampling(0);
+  SetImageSampling(ImageSampling::Nearest);
   offscreenTarget = CreateRenderTarget(640, 480, 0);
   SetColorKey(0, 255, 0);
   LoadImages();

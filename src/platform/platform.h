@@ -19,8 +19,10 @@ void SetArchiveKey(const char* key);
 int InitPlatform();
 void ShutdownPlatform();
 
-// 0: scaled and rotated images are sampled nearest-neighbour; 1: bilinear.
-void SetNearestSampling(int mode);
+// How scaled and rotated images are sampled: the nearest pixel (hard pixel edges, the default) or
+// a blend of the four nearest (smooth).
+enum class ImageSampling { Nearest, Bilinear };
+void SetImageSampling(ImageSampling sampling);
 
 // Images and render targets.
 int CreateRenderTarget(int width, int height, int withAlpha);

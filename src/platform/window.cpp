@@ -64,7 +64,7 @@ void SetWindowTitle(const char* title) {
 }
 
 void SetWindowed(int windowed) { core.windowed = windowed != 0; }
-void SetNearestSampling(int mode) { core.nearestSampling = mode == 0; }
+void SetImageSampling(ImageSampling sampling) { core.nearestSampling = sampling == ImageSampling::Nearest; }
 
 void SetColorKey(int red, int green, int blue) {
   core.colorKeyRed = red;
