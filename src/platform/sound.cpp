@@ -80,8 +80,9 @@ int MixerVolume(int volume) {
 extern "C" void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
 
 // Without a sound card ALSA prints its failed look-up through its own error handler, several lines
-// of library noise before SDL moves on. The library SDL is about to load is loaded here first, with
-// a handler that keeps quiet; SDL then gets the same library, and this handle stays open for it.
+// of library noise before SDL moves on. The library SDL is about to use (already loaded when one of
+// the mixer's decoders brought it) gets a handler that keeps quiet before SDL starts its audio; SDL
+// then gets the same library, and this handle stays open for it.
 void QuietAlsaMessages() {
   void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
   if (alsa == nullptr) return;
