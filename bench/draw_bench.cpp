@@ -32,7 +32,7 @@ bool SetUpDrawing(std::string& error) {
     error = "the platform did not start";
     return false;
   }
-  SetNearestSampling(0);
+  SetImageSampling(ImageSampling::Nearest);
   offscreenTarget = CreateRenderTarget(640, 480, 0);
   SetColorKey(0, 255, 0);
   LoadImages();

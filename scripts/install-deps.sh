@@ -12,8 +12,6 @@ game_packages=(
   libzip-dev zipcmp zipmerge ziptool
   # The generators draw the pictures with cairo and write the sounds with libsndfile.
   libcairo2-dev libsndfile1-dev
-  # The libraries the game opens at run time, named in case a -dev package stops pulling them in.
-  libzip4 libsdl2-mixer-2.0-0 libsdl2-ttf-2.0-0 libfontconfig1
   # The faces the game's text is drawn in, and those the generators paint the pictures' words with:
   # another face would give other pictures.
   fonts-ipafont-gothic fonts-rocknroll fonts-dejavu-core

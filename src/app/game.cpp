@@ -28,13 +28,11 @@ int RunGame(const GameOptions& options) {
   SetAfterFrameCheck(CheckInvariantsAfterFrame);
   SetWindowTitle("Fulgorama Ver1.0");
   SetWindowed(1);
-  SetPlatformLogEnabled(0);
   SetUseArchives(1);
   SetArchiveExtension("dat");
   SetArchiveKey("");  // the build's archive key; the platform reads it from the settings
-  SetWindowIcon(101);
   if (InitPlatform() == -1) return -1;
-  SetNearestSampling(0);
+  SetImageSampling(ImageSampling::Nearest);
   offscreenTarget = CreateRenderTarget(640, 480, 0);
   SetColorKey(0, 255, 0);
   LoadImages();

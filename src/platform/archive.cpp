@@ -4,7 +4,8 @@
 #include "platform/file_system.h"
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
-#include "platform/zip_library.h"
+
+#include <zip.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -39,8 +40,6 @@ struct ArchiveState {
   std::string extension = "dat";
   std::string key;
   OpenArchive archives[std::size(kDataFolders)];
-  const ZipLibrary* libzip = nullptr;  // loaded when the first archive is opened
-  bool libraryProblemReported = false;  // libzip is missing: said once for every archive
 };
 
 ArchiveSettings settings;
@@ -70,7 +69,7 @@ void ReportArchiveProblem(OpenArchive& archive, const std::string& what) {
 }
 
 void CloseOne(OpenArchive& archive) {
-  if (archive.zip != nullptr) state.libzip->zip_discard(archive.zip);  // read only: nothing to write back
+  if (archive.zip != nullptr) zip_discard(archive.zip);  // read only: nothing to write back
   archive = OpenArchive{};
 }
 
@@ -115,42 +114,27 @@ bool IsDataFolderPath(std::string_view path) {
   return false;
 }
 
-// Without libzip every archive is unreadable, as a damaged one is; the player hears of it once.
-bool LoadLibzip(OpenArchive& archive) {
-  std::string problem;
-  state.libzip = LoadZipLibrary(problem);
-  if (state.libzip != nullptr) return true;
-  if (!state.libraryProblemReported) {
-    PlatformWarning("the data archives cannot be read (" + problem + "); their files will be missing");
-  }
-  state.libraryProblemReported = true;
-  archive.problemReported = true;
-  return false;
-}
-
 bool OpenIfNeeded(OpenArchive& archive) {
   if (archive.openAttempted) return archive.zip != nullptr;
   archive.openAttempted = true;
-  if (!LoadLibzip(archive)) return false;
-  const ZipLibrary& libzip = *state.libzip;
   int errorCode = 0;
-  archive.zip = libzip.zip_open(archive.fileName.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &errorCode);
+  archive.zip = zip_open(archive.fileName.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &errorCode);
   if (archive.zip == nullptr) {
     zip_error_t error;
-    libzip.zip_error_init_with_code(&error, errorCode);
-    ReportArchiveProblem(archive, std::string("cannot open the data archive (") + libzip.zip_error_strerror(&error) +
+    zip_error_init_with_code(&error, errorCode);
+    ReportArchiveProblem(archive, std::string("cannot open the data archive (") + zip_error_strerror(&error) +
                                       "); its files will be missing");
-    libzip.zip_error_fini(&error);
+    zip_error_fini(&error);
     return false;
   }
-  if (!state.key.empty() && libzip.zip_set_default_password(archive.zip, state.key.c_str()) != 0) {
+  if (!state.key.empty() && zip_set_default_password(archive.zip, state.key.c_str()) != 0) {
     ReportArchiveProblem(archive, "cannot apply the archive key; encrypted files will be missing");
   }
   return true;
 }
 
 void ReportEntryError(OpenArchive& archive, zip_error_t* error) {
-  switch (state.libzip->zip_error_code_zip(error)) {
+  switch (zip_error_code_zip(error)) {
     case ZIP_ER_NOPASSWD:
       ReportArchiveProblem(archive,
                            "the data archive is encrypted and no archive key is set (FULGORAMA_ARCHIVE_KEY); "
@@ -163,7 +147,7 @@ void ReportEntryError(OpenArchive& archive, zip_error_t* error) {
       break;
     default:
       ReportArchiveProblem(archive, std::string("the data archive is damaged (") +
-                                        state.libzip->zip_error_strerror(error) + "); some of its files will be missing");
+                                        zip_error_strerror(error) + "); some of its files will be missing");
       break;
   }
 }
@@ -171,14 +155,13 @@ void ReportEntryError(OpenArchive& archive, zip_error_t* error) {
 // A missing entry is not an archive problem: the caller decides whether a missing file matters.
 bool ReadArchiveEntry(OpenArchive& archive, const std::string& entryName, std::vector<unsigned char>& bytes) {
   if (!OpenIfNeeded(archive)) return false;
-  const ZipLibrary& libzip = *state.libzip;
-  const zip_int64_t index = libzip.zip_name_locate(archive.zip, entryName.c_str(), ZIP_FL_ENC_RAW);
+  const zip_int64_t index = zip_name_locate(archive.zip, entryName.c_str(), ZIP_FL_ENC_RAW);
   if (index < 0) return false;
   zip_stat_t stat;
-  libzip.zip_stat_init(&stat);
-  if (libzip.zip_stat_index(archive.zip, static_cast<zip_uint64_t>(index), 0, &stat) != 0 ||
+  zip_stat_init(&stat);
+  if (zip_stat_index(archive.zip, static_cast<zip_uint64_t>(index), 0, &stat) != 0 ||
       (stat.valid & ZIP_STAT_SIZE) == 0) {
-    ReportEntryError(archive, libzip.zip_get_error(archive.zip));
+    ReportEntryError(archive, zip_get_error(archive.zip));
     return false;
   }
   // Sizes come from the archive's directory; a damaged one must not make us allocate gigabytes.
@@ -190,22 +173,22 @@ bool ReadArchiveEntry(OpenArchive& archive, const std::string& entryName, std::v
   }
   // libzip leaks memory when it opens an entry it then cannot decode: ask first.
   if (((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) != 0 &&
-       libzip.zip_encryption_method_supported(stat.encryption_method, 0) == 0) ||
-      ((stat.valid & ZIP_STAT_COMP_METHOD) != 0 && libzip.zip_compression_method_supported(stat.comp_method, 0) == 0)) {
+       zip_encryption_method_supported(stat.encryption_method, 0) == 0) ||
+      ((stat.valid & ZIP_STAT_COMP_METHOD) != 0 && zip_compression_method_supported(stat.comp_method, 0) == 0)) {
     ReportArchiveProblem(archive, "the data archive is damaged (an entry is stored in a way this game cannot read); "
                                   "some of its files will be missing");
     return false;
   }
-  zip_file_t* file = libzip.zip_fopen_index(archive.zip, static_cast<zip_uint64_t>(index), 0);
+  zip_file_t* file = zip_fopen_index(archive.zip, static_cast<zip_uint64_t>(index), 0);
   if (file == nullptr) {
-    ReportEntryError(archive, libzip.zip_get_error(archive.zip));
+    ReportEntryError(archive, zip_get_error(archive.zip));
     return false;
   }
   std::vector<unsigned char> contents(static_cast<std::size_t>(stat.size));
   zip_uint64_t done = 0;
   bool failed = false;
   while (done < stat.size) {
-    const zip_int64_t count = libzip.zip_fread(file, contents.data() + done, stat.size - done);
+    const zip_int64_t count = zip_fread(file, contents.data() + done, stat.size - done);
     if (count <= 0) {
       failed = true;
       break;
@@ -214,9 +197,9 @@ bool ReadArchiveEntry(OpenArchive& archive, const std::string& entryName, std::v
   }
   // Reading one byte past the end makes libzip finish the entry's checks (CRC, authentication code).
   unsigned char extra = 0;
-  if (!failed && libzip.zip_fread(file, &extra, 1) != 0) failed = true;
-  if (failed) ReportEntryError(archive, libzip.zip_file_get_error(file));
-  libzip.zip_fclose(file);
+  if (!failed && zip_fread(file, &extra, 1) != 0) failed = true;
+  if (failed) ReportEntryError(archive, zip_file_get_error(file));
+  zip_fclose(file);
   if (failed) return false;
   bytes = std::move(contents);
   return true;
@@ -246,7 +229,6 @@ void ConfigureArchives(bool useArchives, const std::string& extension, const std
   state.extension = extension;
   if (!state.extension.empty() && state.extension.front() == '.') state.extension.erase(0, 1);
   state.key = ChooseKey(keyFromGame);
-  state.libraryProblemReported = false;
   for (std::size_t i = 0; i < std::size(kDataFolders); ++i) {
     state.archives[i].folder = kDataFolders[i];
     state.archives[i].fileName = std::string(kDataFolders[i]) + "." + state.extension;

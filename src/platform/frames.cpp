@@ -24,7 +24,6 @@ struct Pacing {
   int presentsPerFrame = 1;  // a 120 Hz display shows each frame twice
   Uint64 ticksPerFrame = 0;
   Uint64 nextDeadline = 0;
-  Uint64 lastPresent = 0;
   int earlyVsyncFrames = 0;
 };
 
@@ -131,11 +130,48 @@ void WaitWhileUnfocused() {
   pacing.nextDeadline = SDL_GetPerformanceCounter() + pacing.ticksPerFrame;
 }
 
+// Shows the frame once for each display refresh it stands for; the ticks that took.
+Uint64 ShowFrame() {
+  const Uint64 before = SDL_GetPerformanceCounter();
+  for (int copy = 0; copy < pacing.presentsPerFrame; ++copy) ShowBackBuffer();
+  return SDL_GetPerformanceCounter() - before;
+}
+
+// Some drivers accept vsync and then do not wait; after enough such frames in a row the timer
+// takes over and keeps the machine at 60.
+void FallBackFromVsyncThatDoesNotWait(Uint64 showTicks) {
+  pacing.earlyVsyncFrames = showTicks * 2 < pacing.ticksPerFrame ? pacing.earlyVsyncFrames + 1 : 0;
+  if (pacing.earlyVsyncFrames < kEarlyVsyncLimit) return;
+  pacing.useVsync = false;
+  pacing.presentsPerFrame = 1;
+  SDL_RenderSetVSync(core.renderer, 0);
+  pacing.nextDeadline = SDL_GetPerformanceCounter() + pacing.ticksPerFrame;
+}
+
+// With vsync the presents themselves waited for the display; otherwise the timer waits.
+void KeepPace(Uint64 showTicks) {
+  if (pacing.useVsync) {
+    FallBackFromVsyncThatDoesNotWait(showTicks);
+  } else {
+    WaitForDeadline();
+  }
+}
+
+// Pictures not drawn yet are decoded a few at a time in the frame's spare time, so that none has
+// to be decoded in the middle of a busy frame later.
+void DecodePendingImagesInSpareTime() {
+  DecodePendingImages(SDL_GetPerformanceFrequency() * kDecodeMillisecondsPerFrame / 1000);
+}
+
 // Pumping SDL's events costs system calls (its device watch) several times a frame. A headless run
 // that reads no device gains nothing from them, so it drains the queue only now and then.
 constexpr int kQuietRunEventInterval = 60;
 
 bool EventsDue() { return ReadsInputDevices() || core.presentedFrames % kQuietRunEventInterval == 0; }
+
+void PumpEventsWhenDue() {
+  if (EventsDue()) SDL_PumpEvents();
+}
 
 }  // namespace
 
@@ -171,33 +207,20 @@ bool SaveBackBuffer(const std::string& path) {
   return saved;
 }
 
+// The end of a frame, in order: the screenshots asked for; in a window the picture shown, the pace
+// kept and pictures decoded in the time to spare; drawing back on the game's target; the window's
+// events, when due; and this frame's input.
 void PresentFrame() {
   if (core.renderer == nullptr) return;
   ++core.presentedFrames;
   SaveRequestedScreenshots();
   if (!core.run.headless) {
-    const Uint64 before = SDL_GetPerformanceCounter();
-    for (int copy = 0; copy < pacing.presentsPerFrame; ++copy) ShowBackBuffer();
-    if (pacing.useVsync) {
-      // Some drivers accept vsync and then do not wait; the timer keeps such machines at 60.
-      const Uint64 elapsed = SDL_GetPerformanceCounter() - before;
-      pacing.earlyVsyncFrames = elapsed * 2 < pacing.ticksPerFrame ? pacing.earlyVsyncFrames + 1 : 0;
-      if (pacing.earlyVsyncFrames >= kEarlyVsyncLimit) {
-        pacing.useVsync = false;
-        pacing.presentsPerFrame = 1;
-        SDL_RenderSetVSync(core.renderer, 0);
-        pacing.nextDeadline = SDL_GetPerformanceCounter() + pacing.ticksPerFrame;
-      }
-    } else {
-      WaitForDeadline();
-    }
-    pacing.lastPresent = SDL_GetPerformanceCounter();
-    // Pictures not drawn yet are decoded a few at a time in the frame's spare time, so that none
-    // has to be decoded in the middle of a busy frame later.
-    DecodePendingImages(SDL_GetPerformanceFrequency() * kDecodeMillisecondsPerFrame / 1000);
+    const Uint64 showTicks = ShowFrame();
+    KeepPace(showTicks);
+    DecodePendingImagesInSpareTime();
   }
   RestoreSelectedTarget();
-  if (EventsDue()) SDL_PumpEvents();
+  PumpEventsWhenDue();
   SampleFrameInput();
 }
 

@@ -9,19 +9,20 @@
 // Start-up settings, made before InitPlatform.
 void SetWindowTitle(const char* title);
 void SetWindowed(int windowed);
-void SetPlatformLogEnabled(int enabled);
 void SetUseArchives(int useArchives);
 void SetArchiveExtension(const char* extension);
 // Only "dat" makes sense here; the key is the build's default unless FULGORAMA_ARCHIVE_KEY is set.
 void SetArchiveKey(const char* key);
-void SetWindowIcon(int resourceId);
 
-// 0 on success, -1 when the window or renderer cannot be made.
+// 0 on success, -1 when the window or renderer cannot be made. A window takes its icon from
+// icon.bmp in the data folder.
 int InitPlatform();
 void ShutdownPlatform();
 
-// 0: scaled and rotated images are sampled nearest-neighbour; 1: bilinear.
-void SetNearestSampling(int mode);
+// How scaled and rotated images are sampled: the nearest pixel (hard pixel edges, the default) or
+// a blend of the four nearest (smooth).
+enum class ImageSampling { Nearest, Bilinear };
+void SetImageSampling(ImageSampling sampling);
 
 // Images and render targets.
 int CreateRenderTarget(int width, int height, int withAlpha);

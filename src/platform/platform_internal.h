@@ -11,7 +11,6 @@
 
 // The renderer every draw goes through; nullptr before InitPlatform or after ShutdownPlatform.
 SDL_Renderer* PlatformRenderer();
-bool PlatformHeadless();
 // True when draw calls must do no pixel work (--no-draw).
 bool PlatformNoDraw();
 // Applies the current blend mode and strength to a texture about to be drawn.
@@ -19,7 +18,7 @@ void ApplyBlendMode(SDL_Texture* texture);
 // For tests: whether blended copies leave out their images' transparent edges (on by default),
 // so that the picture can be compared with the one drawn whole.
 void SetTransparentEdgeTrimming(bool on);
-// Prints one line on stderr (a problem the player should know about), unless logging is off for tests.
+// Prints one line on stderr: a problem the player should know about. The game writes no log file.
 void PlatformWarning(const std::string& message);
 
 // --- Provided by archive.cpp ------------------------------------------------------------------
@@ -57,8 +56,7 @@ std::string FontFileForFaceForTests(const char* face);
 
 // --- Provided by sound.cpp --------------------------------------------------------------------
 
-// Opens the audio device (none when headless), loading the mixer library first; without a device
-// (or without the mixer) every sound call is silent.
+// Opens the audio device (none when headless); without a device every sound call is silent.
 void InitSound(bool headless);
 void ShutdownSound();
 // Holds or releases all sound output (the window lost or regained focus): every voice keeps its

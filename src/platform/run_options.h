@@ -23,7 +23,6 @@ struct PlatformRunOptions {
 };
 
 void ConfigurePlatformRun(const PlatformRunOptions& options);
-const PlatformRunOptions& CurrentPlatformRun();
 
 // Frames presented since InitPlatform; frame N is the N-th presented frame, counting from 1.
 int PresentedFrameCount();

@@ -2,10 +2,10 @@
 // running play off and starts over: one sound never overlaps itself. Without an audio device the
 // sounds still load and keep their handles, and playing them is silent.
 #include "platform/media_headers.h"
-#include "platform/mixer_library.h"
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
 
+#include <SDL_mixer.h>
 #include <dlfcn.h>
 
 #include <algorithm>
@@ -22,7 +22,6 @@ struct LoadedSound {
 };
 
 struct SoundState {
-  const MixerLibrary* mixer = nullptr;  // loaded by a run with sound; set whenever deviceOpen is
   bool deviceOpen = false;
   bool audioSubsystemStarted = false;
   SDL_AudioDeviceID device = 0;        // the device the mixer opened; 0 when it could not be told
@@ -66,7 +65,7 @@ int TakeFreeChannel() {
   const int channel = static_cast<int>(free - inUse.begin());
   if (free == inUse.end()) {
     inUse.push_back(false);
-    soundState.mixer->Mix_AllocateChannels(static_cast<int>(inUse.size()));
+    Mix_AllocateChannels(static_cast<int>(inUse.size()));
   }
   inUse[static_cast<std::size_t>(channel)] = true;
   return channel;
@@ -81,8 +80,9 @@ int MixerVolume(int volume) {
 extern "C" void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
 
 // Without a sound card ALSA prints its failed look-up through its own error handler, several lines
-// of library noise before SDL moves on. The library SDL is about to load is loaded here first, with
-// a handler that keeps quiet; SDL then gets the same library, and this handle stays open for it.
+// of library noise before SDL moves on. The library SDL is about to use (already loaded when one of
+// the mixer's decoders brought it) gets a handler that keeps quiet before SDL starts its audio; SDL
+// then gets the same library, and this handle stays open for it.
 void QuietAlsaMessages() {
   void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
   if (alsa == nullptr) return;
@@ -98,12 +98,6 @@ void QuietAlsaMessages() {
 void InitSound(bool headless) {
   soundState = SoundState{};
   if (headless) return;
-  std::string problem;
-  const MixerLibrary* mixer = LoadMixerLibrary(problem);
-  if (mixer == nullptr) {
-    PlatformWarning("no sound mixer (" + problem + "); playing without sound");
-    return;
-  }
   QuietAlsaMessages();
   // No device is no error: the game runs silent, and says so once.
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -112,12 +106,11 @@ void InitSound(bool headless) {
   }
   soundState.audioSubsystemStarted = true;
   const std::vector<SDL_AudioDeviceID> openBefore = OpenDevices();
-  if (mixer->Mix_OpenAudio(kDeviceFrequency, AUDIO_S16SYS, 2, kDeviceChunkFrames) != 0) {
+  if (Mix_OpenAudio(kDeviceFrequency, AUDIO_S16SYS, 2, kDeviceChunkFrames) != 0) {
     PlatformWarning(std::string("the sound device cannot be opened (") + Mix_GetError() + "); playing without sound");
     return;
   }
-  mixer->Mix_AllocateChannels(0);
-  soundState.mixer = mixer;
+  Mix_AllocateChannels(0);
   soundState.deviceOpen = true;
   soundState.device = DeviceOpenedSince(openBefore);
   SDL_ClearError();  // the search above leaves "invalid device" errors behind
@@ -125,9 +118,9 @@ void InitSound(bool headless) {
 
 void ShutdownSound() {
   if (soundState.deviceOpen) {
-    soundState.mixer->Mix_HaltChannel(-1);
-    for (auto& [handle, sound] : soundState.sounds) soundState.mixer->Mix_FreeChunk(sound.chunk);
-    soundState.mixer->Mix_CloseAudio();
+    Mix_HaltChannel(-1);
+    for (auto& [handle, sound] : soundState.sounds) Mix_FreeChunk(sound.chunk);
+    Mix_CloseAudio();
   }
   if (soundState.audioSubsystemStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   soundState = SoundState{};
@@ -142,9 +135,9 @@ void PauseAllSound(bool paused) {
   if (soundState.device != 0) {
     SDL_PauseAudioDevice(soundState.device, paused ? 1 : 0);
   } else if (paused) {
-    soundState.mixer->Mix_Pause(-1);
+    Mix_Pause(-1);
   } else {
-    soundState.mixer->Mix_Resume(-1);
+    Mix_Resume(-1);
   }
 }
 
@@ -181,13 +174,13 @@ int LoadSound(const char* path, int /*buffers*/, int /*unused*/) {
 
   LoadedSound sound;
   if (soundState.deviceOpen) {
-    sound.chunk = soundState.mixer->Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    sound.chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     if (sound.chunk == nullptr) {
       PlatformWarning(std::string(path) + ": not a sound file that can be played (" + Mix_GetError() + ")");
       return -1;
     }
     sound.channel = TakeFreeChannel();
-    soundState.mixer->Mix_Volume(sound.channel, MIX_MAX_VOLUME);
+    Mix_Volume(sound.channel, MIX_MAX_VOLUME);
   } else if (!IsPlainPcmWav(bytes)) {
     // Still check the file, so a damaged sound is reported the same way with or without a device.
     SDL_AudioSpec format;
@@ -207,8 +200,8 @@ void DeleteSound(int sound) {
   LoadedSound* loaded = FindSound(sound);
   if (loaded == nullptr) return;
   if (loaded->chunk != nullptr) {
-    soundState.mixer->Mix_HaltChannel(loaded->channel);
-    soundState.mixer->Mix_FreeChunk(loaded->chunk);
+    Mix_HaltChannel(loaded->channel);
+    Mix_FreeChunk(loaded->chunk);
     soundState.channelInUse[static_cast<std::size_t>(loaded->channel)] = false;
   }
   soundState.sounds.erase(sound);
@@ -219,24 +212,24 @@ void PlaySound(int sound, int playType, int /*fromStart*/) {
   if (loaded == nullptr || loaded->chunk == nullptr) return;
   // Playing on the sound's own channel replaces whatever it was playing, from the start.
   const int loops = playType == 3 ? -1 : 0;
-  soundState.mixer->Mix_PlayChannel(loaded->channel, loaded->chunk, loops);
+  Mix_PlayChannel(loaded->channel, loaded->chunk, loops);
 }
 
 int IsSoundPlaying(int sound) {
   const LoadedSound* loaded = FindSound(sound);
   if (loaded == nullptr || loaded->chunk == nullptr) return 0;
-  return soundState.mixer->Mix_Playing(loaded->channel) != 0 ? 1 : 0;
+  return Mix_Playing(loaded->channel) != 0 ? 1 : 0;
 }
 
 void StopSound(int sound) {
   const LoadedSound* loaded = FindSound(sound);
   if (loaded == nullptr || loaded->chunk == nullptr) return;
-  soundState.mixer->Mix_HaltChannel(loaded->channel);
+  Mix_HaltChannel(loaded->channel);
 }
 
 void SetSoundVolume(int volume, int sound) {
   const LoadedSound* loaded = FindSound(sound);
   if (loaded == nullptr || loaded->chunk == nullptr) return;
   // The mixer reads a channel's volume every time it mixes, so this also changes a sound already playing.
-  soundState.mixer->Mix_Volume(loaded->channel, MixerVolume(volume));
+  Mix_Volume(loaded->channel, MixerVolume(volume));
 }

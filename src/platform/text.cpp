@@ -4,8 +4,9 @@
 // text that stays the same from frame to frame costs one texture copy.
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
-#include "platform/font_libraries.h"
 
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
 #include <iconv.h>
 
 #include <algorithm>
@@ -91,9 +92,6 @@ struct TextState {
 
 TextSelection selection;
 TextState text;
-// The font libraries, opened with the platform in a run that draws; set while text.started.
-const TtfLibrary* ttf = nullptr;
-const FontconfigLibrary* fontconfig = nullptr;
 
 bool IsLeadByte(unsigned char byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
 
@@ -123,23 +121,23 @@ std::string ToUtf8(std::string_view cp932) {
 
 bool MatchHasFamily(FcPattern* match, const std::string& family) {
   FcChar8* value = nullptr;
-  for (int i = 0; fontconfig->FcPatternGetString(match, FC_FAMILY, i, &value) == FcResultMatch; ++i) {
-    if (fontconfig->FcStrCmpIgnoreCase(value, reinterpret_cast<const FcChar8*>(family.c_str())) == 0) return true;
+  for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &value) == FcResultMatch; ++i) {
+    if (FcStrCmpIgnoreCase(value, reinterpret_cast<const FcChar8*>(family.c_str())) == 0) return true;
   }
   return false;
 }
 
 // The best match for a family with Japanese glyphs; nullptr when fontconfig finds nothing at all.
 FcPattern* MatchFamily(const std::string& family) {
-  FcPattern* pattern = fontconfig->FcPatternCreate();
-  fontconfig->FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-  fontconfig->FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("ja"));
-  fontconfig->FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-  fontconfig->FcConfigSubstitute(text.fontConfig, pattern, FcMatchPattern);
-  fontconfig->FcDefaultSubstitute(pattern);
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("ja"));
+  FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+  FcConfigSubstitute(text.fontConfig, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
   FcResult result = FcResultNoMatch;
-  FcPattern* match = fontconfig->FcFontMatch(text.fontConfig, pattern, &result);
-  fontconfig->FcPatternDestroy(pattern);
+  FcPattern* match = FcFontMatch(text.fontConfig, pattern, &result);
+  FcPatternDestroy(pattern);
   return match;
 }
 
@@ -152,7 +150,7 @@ ResolvedFace ResolveFace(const std::string& utf8Name) {
   // fontconfig always answers with something; anything but the face asked for (or its stand-in)
   // means the face is not installed, and a Japanese gothic takes its place.
   if (match != nullptr && !MatchHasFamily(match, utf8Name) && !MatchHasFamily(match, installedName)) {
-    fontconfig->FcPatternDestroy(match);
+    FcPatternDestroy(match);
     match = MatchFamily(kFallbackFamily);
   }
   ResolvedFace face;
@@ -162,9 +160,9 @@ ResolvedFace ResolveFace(const std::string& utf8Name) {
   }
   FcChar8* file = nullptr;
   int index = 0;
-  if (fontconfig->FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) face.file = reinterpret_cast<char*>(file);
-  if (fontconfig->FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) face.index = index;
-  fontconfig->FcPatternDestroy(match);
+  if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) face.file = reinterpret_cast<char*>(file);
+  if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) face.index = index;
+  FcPatternDestroy(match);
   return face;
 }
 
@@ -199,11 +197,11 @@ TTF_Font* FontFor(const ResolvedFace& face, int size, int outline, bool bold) {
   if (text.fonts.size() >= kFontCacheCapacity) {
     // Rendered strings do not need their fonts any more, so the whole set can go.
     for (auto& [fontKey, font] : text.fonts) {
-      if (font != nullptr) ttf->TTF_CloseFont(font);
+      if (font != nullptr) TTF_CloseFont(font);
     }
     text.fonts.clear();
   }
-  TTF_Font* font = ttf->TTF_OpenFontIndex(face.file.c_str(), size, face.index);
+  TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), size, face.index);
   ++text.fontOpenCount;
   if (font == nullptr) {
     // Remembered as missing, so the message comes once and the file is not tried every frame.
@@ -211,8 +209,8 @@ TTF_Font* FontFor(const ResolvedFace& face, int size, int outline, bool bold) {
     text.fonts.emplace(key, nullptr);
     return nullptr;
   }
-  ttf->TTF_SetFontOutline(font, outline);
-  if (bold) ttf->TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+  TTF_SetFontOutline(font, outline);
+  if (bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
   text.fonts.emplace(key, font);
   return font;
 }
@@ -226,7 +224,7 @@ bool ProvidesEveryCharacter(TTF_Font* font, std::string_view utf8) {
       codePoint = (codePoint << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
     }
     i += length;
-    if (codePoint >= 0x20 && ttf->TTF_GlyphIsProvided32(font, codePoint) == 0) return false;
+    if (codePoint >= 0x20 && TTF_GlyphIsProvided32(font, codePoint) == 0) return false;
   }
   return true;
 }
@@ -237,8 +235,8 @@ SDL_Color ToSdlColor(unsigned int color) {
 }
 
 SDL_Surface* RenderLine(TTF_Font* font, const std::string& utf8, unsigned int color, bool antialiased) {
-  return antialiased ? ttf->TTF_RenderUTF8_Blended(font, utf8.c_str(), ToSdlColor(color))
-                     : ttf->TTF_RenderUTF8_Solid(font, utf8.c_str(), ToSdlColor(color));
+  return antialiased ? TTF_RenderUTF8_Blended(font, utf8.c_str(), ToSdlColor(color))
+                     : TTF_RenderUTF8_Solid(font, utf8.c_str(), ToSdlColor(color));
 }
 
 void DropCachedTexts(bool destroyTextures) {
@@ -304,7 +302,7 @@ bool RenderText(SDL_Renderer* renderer, std::string_view line, unsigned int colo
 
   // Both faces put the top of their em box at the drawing position, whatever their ascent, so
   // the size the game gives is the height text takes on screen. A CJK em box rises 88% above the baseline.
-  const int emTop = ttf->TTF_FontAscent(font) - (selection.size * 88 + 50) / 100;
+  const int emTop = TTF_FontAscent(font) - (selection.size * 88 + 50) / 100;
   cached.texture = SDL_CreateTextureFromSurface(renderer, surface);
   cached.width = surface->w;
   cached.height = surface->h;
@@ -350,33 +348,20 @@ void DrawLine(SDL_Renderer* renderer, int x, int y, std::string_view line, unsig
   SDL_RenderCopy(renderer, drawn->texture, nullptr, &target);
 }
 
-// Both font libraries, opened once; false, with the reason in `problem`, when one is missing.
-bool OpenFontLibraries(std::string& problem) {
-  ttf = LoadTtfLibrary(problem);
-  fontconfig = ttf != nullptr ? LoadFontconfigLibrary(problem) : nullptr;
-  return ttf != nullptr && fontconfig != nullptr;
-}
-
 // Starting fontconfig reads its whole configuration and font list, a good part of the game's
-// start-up, and the two libraries bring a dozen more; a run that never draws text (a headless run
-// without drawing) never pays for them, and one that does pays when its first text is drawn.
+// start-up: a run that never draws text (a headless run without drawing) never pays for it, and
+// one that does pays when its first text is drawn.
 bool StartFonts() {
   if (text.started) return true;
   if (!text.enabled || text.startFailed) return false;
-  std::string problem;
-  if (!OpenFontLibraries(problem)) {
-    text.startFailed = true;
-    PlatformWarning("text cannot be drawn: " + problem);
-    return false;
-  }
-  if (ttf->TTF_Init() != 0) {
+  if (TTF_Init() != 0) {
     text.startFailed = true;
     PlatformWarning(std::string("text cannot be drawn: ") + TTF_GetError());
     return false;
   }
-  text.fontConfig = fontconfig->FcInitLoadConfigAndFonts();
+  text.fontConfig = FcInitLoadConfigAndFonts();
   if (text.fontConfig != nullptr &&
-      !fontconfig->FcConfigParseAndLoadFromMemory(text.fontConfig, reinterpret_cast<const FcChar8*>(FaceAliasConfig().c_str()),
+      !FcConfigParseAndLoadFromMemory(text.fontConfig, reinterpret_cast<const FcChar8*>(FaceAliasConfig().c_str()),
                                       FcTrue)) {
     PlatformWarning("the font aliases could not be loaded; text may show in another face");
   }
@@ -392,11 +377,6 @@ void InitText() {
   if (text.enabled) return;
   text = TextState{};
   text.enabled = true;
-  // A run that draws opens the font libraries with the platform, as if they were linked: its first
-  // frame with text, often the very first, then pays only for fontconfig's start. A missing one is
-  // said when the first text is drawn.
-  std::string problem;
-  if (!PlatformNoDraw()) OpenFontLibraries(problem);
 }
 
 void ShutdownText() {
@@ -406,12 +386,12 @@ void ShutdownText() {
   }
   DropCachedTexts(true);
   for (auto& [key, font] : text.fonts) {
-    if (font != nullptr) ttf->TTF_CloseFont(font);
+    if (font != nullptr) TTF_CloseFont(font);
   }
   text.fonts.clear();
   if (text.toUtf8 != reinterpret_cast<iconv_t>(-1)) iconv_close(text.toUtf8);
-  if (text.fontConfig != nullptr) fontconfig->FcConfigDestroy(text.fontConfig);
-  ttf->TTF_Quit();
+  if (text.fontConfig != nullptr) FcConfigDestroy(text.fontConfig);
+  TTF_Quit();
   text = TextState{};
 }
 

@@ -51,13 +51,11 @@ bool HasRenderNode() {
 void PlatformWarning(const std::string& message) { std::fprintf(stderr, "fulgorama: %s\n", message.c_str()); }
 
 SDL_Renderer* PlatformRenderer() { return core.renderer; }
-bool PlatformHeadless() { return core.run.headless; }
 bool PlatformNoDraw() { return core.run.headless && core.run.noDraw; }
 
 int DrawsPixels() { return PlatformNoDraw() ? 0 : 1; }
 
 void ConfigurePlatformRun(const PlatformRunOptions& options) { core.run = options; }
-const PlatformRunOptions& CurrentPlatformRun() { return core.run; }
 int PresentedFrameCount() { return core.presentedFrames; }
 
 void SetWindowTitle(const char* title) {
@@ -66,10 +64,7 @@ void SetWindowTitle(const char* title) {
 }
 
 void SetWindowed(int windowed) { core.windowed = windowed != 0; }
-// The game writes no log file; problems the player must know of go to stderr.
-void SetPlatformLogEnabled(int) {}
-void SetWindowIcon(int) {}
-void SetNearestSampling(int mode) { core.nearestSampling = mode == 0; }
+void SetImageSampling(ImageSampling sampling) { core.nearestSampling = sampling == ImageSampling::Nearest; }
 
 void SetColorKey(int red, int green, int blue) {
   core.colorKeyRed = red;

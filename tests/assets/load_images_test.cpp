@@ -29,7 +29,6 @@ class LoadImagesTest : public ::testing::Test {
     PlatformRunOptions options;
     options.headless = true;
     ConfigurePlatformRun(options);
-    SetPlatformLogEnabled(0);
     SetUseArchives(0);
     ASSERT_EQ(InitPlatform(), 0);
     SetColorKey(0, 255, 0);

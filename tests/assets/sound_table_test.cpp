@@ -40,7 +40,6 @@ class SoundTableTest : public ::testing::Test {
     previousFolder = fs::current_path();
     fs::current_path(kDataFolder);
     ConfigurePlatformRun(PlatformRunOptions{});  // not headless: headless runs have no audio device
-    SetPlatformLogEnabled(0);
     platformStarted = InitPlatform() == 0;
     if (platformStarted) LoadSounds();
   }

@@ -13,7 +13,6 @@
 
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
-#include "platform/zip_library.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -69,6 +68,12 @@ std::size_t CountLines(const std::string& text) {
   return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
 }
 
+std::size_t CountOccurrences(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+  return count;
+}
+
 class ArchiveTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -82,7 +87,6 @@ class ArchiveTest : public ::testing::Test {
 
   void TearDown() override {
     CloseArchives();
-    UseZipLibraryFileForTests(nullptr);
     if (savedKey_.empty()) {
       unsetenv("FULGORAMA_ARCHIVE_KEY");
     } else {
@@ -241,27 +245,35 @@ TEST_F(ArchiveTest, DamagedArchivesFailWithOneMessageNamingThem) {
   }
 }
 
-// Without libzip (missing, or a library that lacks its functions) every archive reads as a broken
-// one: its files are missing, and the player hears why once for all archives, with the library's
-// name and the loader's reason. Folders still read, and never try to load the library.
-TEST_F(ArchiveTest, WithoutLibzipArchivesAreMissingWithOneMessage) {
+// Archives that cannot be read at all: their files are missing, and the player hears why once per
+// archive, by name and without the key, however many files the loaders ask for. A folder beside
+// them still reads without a word, and once the archives are good again they read.
+TEST_F(ArchiveTest, UnreadableArchivesAreMissingWithOneMessageEach) {
   struct Case {
     const char* name;
-    const char* libraryFile;
-    const char* reason;  // a part of the dynamic loader's own words
+    void (*spoil)();
+    const char* says;  // a part of every message
   };
   const Case cases[] = {
-      {"no such library", "libzip-not-installed.so.4", "cannot open shared object file"},
-      {"a library without libzip's functions", "libm.so.6", "undefined symbol: zip_open"},
+      {"not archives at all",
+       [] {
+         WriteFile("Data01.dat", "this is not an archive");
+         WriteFile("Data03.dat", "nor is this");
+       },
+       "cannot open the data archive"},
+      {"archives under another key",
+       [] {
+         WriteArchive("Data01.dat", {{"SKWD_Bullet.bmp", Picture('b')}, {"Title.bmp", Picture('t')}}, kOtherKey);
+         WriteArchive("Data03.dat", {{"music.wav", Picture('m')}}, kOtherKey);
+       },
+       "does not fit"},
   };
   UseKey(kKey);
-  WriteStandardArchive(kKey);
-  WriteArchive("Data03.dat", {{"music.wav", Picture('m')}}, kKey);
   WriteFile("Data02/Exp01.wav", "RIFF from the folder");
-  for (const Case& missing : cases) {
-    SCOPED_TRACE(missing.name);
+  for (const Case& unreadable : cases) {
+    SCOPED_TRACE(unreadable.name);
     CloseArchives();
-    UseZipLibraryFileForTests(missing.libraryFile);
+    unreadable.spoil();
     std::vector<unsigned char> bytes;
     testing::internal::CaptureStderr();
     const bool readFromFolder = Read("Data02/Exp01.wav", bytes);
@@ -276,20 +288,22 @@ TEST_F(ArchiveTest, WithoutLibzipArchivesAreMissingWithOneMessage) {
     const std::string messages = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(DataArchiveProblemReported("Data01/Title.bmp")) << "loaders add no message of their own";
     EXPECT_TRUE(DataArchiveProblemReported("Data03/music.wav"));
-    CloseArchives();
-    UseZipLibraryFileForTests(nullptr);
+    EXPECT_FALSE(DataArchiveProblemReported("Data02/Exp01.wav"));
 
     EXPECT_TRUE(readFromFolder);
-    EXPECT_EQ(saidForFolder, "") << "a folder needs no archive library";
+    EXPECT_EQ(saidForFolder, "") << "a folder never opens its archive";
     EXPECT_FALSE(readAny);
-    EXPECT_EQ(CountLines(messages), 1u) << messages;
-    EXPECT_EQ(messages.rfind("fulgorama: ", 0), 0u) << messages;
-    EXPECT_NE(messages.find(missing.libraryFile), std::string::npos) << messages;
-    EXPECT_NE(messages.find(missing.reason), std::string::npos) << messages;
-    EXPECT_NE(messages.find("will be missing"), std::string::npos) << messages;
+    EXPECT_EQ(CountLines(messages), 2u) << messages;
+    EXPECT_EQ(messages.rfind("fulgorama: Data01.dat: ", 0), 0u) << messages;
+    EXPECT_NE(messages.find("\nfulgorama: Data03.dat: "), std::string::npos) << messages;
+    EXPECT_EQ(CountLines(messages), CountOccurrences(messages, unreadable.says)) << messages;
+    EXPECT_EQ(CountLines(messages), CountOccurrences(messages, "will be missing")) << messages;
     EXPECT_EQ(messages.find(kKey), std::string::npos) << messages;
+    EXPECT_EQ(messages.find(kOtherKey), std::string::npos) << messages;
   }
-  // Back with the library, the same archives read again.
+  // Good archives in their place read again.
+  CloseArchives();
+  WriteArchive("Data03.dat", {{"music.wav", Picture('m')}}, kKey);
   std::vector<unsigned char> bytes;
   ASSERT_TRUE(Read("Data03/music.wav", bytes));
   EXPECT_EQ(bytes, Bytes(Picture('m')));

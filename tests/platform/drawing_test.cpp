@@ -25,7 +25,7 @@ class DrawingTest : public HeadlessPlatformTest {
  protected:
   void SetUp() override {
     HeadlessPlatformTest::SetUp();
-    SetNearestSampling(0);
+    SetImageSampling(ImageSampling::Nearest);
     SetColorKey(0, 255, 0);
     target = CreateRenderTarget(64, 64, 0);
     ASSERT_GT(target, 0);
@@ -103,6 +103,29 @@ TEST_F(DrawingTest, StretchScalesNearestNeighbour) {
   EXPECT_EQ(PixelAt(4, 0), kBlue);
   EXPECT_EQ(PixelAt(7, 7), kRed);
   EXPECT_EQ(PixelAt(8, 8), kBlack);
+}
+
+// Bilinear sampling blends the pixels either side of an edge, in stretched and in turned draws;
+// nearest sampling, chosen again, keeps the edge hard.
+TEST_F(DrawingTest, BilinearSamplingBlendsAcrossPixelEdges) {
+  const int image = LoadPattern("halves", 2, 1, {kRed, kBlue});
+  const auto isBlend = [](std::uint32_t pixel) {
+    const std::uint32_t red = pixel >> 16 & 0xFF;
+    const std::uint32_t blue = pixel & 0xFF;
+    return red > 0x20 && red < 0xE0 && blue > 0x20 && blue < 0xE0;
+  };
+  SetImageSampling(ImageSampling::Bilinear);
+  DrawImageStretched(0, 20, 16, 21, image, 0);
+  DrawImageRotated(8, 4, 8.0, 0.0, image, 0, 0);  // 16 x 8 over (0, 0) .. (16, 8)
+  EXPECT_TRUE(isBlend(PixelAt(8, 20))) << std::hex << PixelAt(8, 20);
+  EXPECT_TRUE(isBlend(PixelAt(8, 4))) << std::hex << PixelAt(8, 4);
+  SetImageSampling(ImageSampling::Nearest);
+  DrawImageStretched(0, 20, 16, 21, image, 0);
+  DrawImageRotated(8, 4, 8.0, 0.0, image, 0, 0);
+  for (int x : {7, 8}) {
+    EXPECT_EQ(PixelAt(x, 20), x < 8 ? kRed : kBlue) << x;
+    EXPECT_EQ(PixelAt(x, 4), x < 8 ? kRed : kBlue) << x;
+  }
 }
 
 TEST_F(DrawingTest, SubImagesCutTheirRectangleAndShareTheSheet) {

@@ -20,7 +20,6 @@
 #include <vector>
 
 #include "frozen_clock.h"
-#include "platform/mixer_library.h"
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
 #include "support/environment_override.h"
@@ -71,7 +70,6 @@ class SoundTest : public ::testing::Test {
   void TearDown() override {
     StopMixerCapture();
     ShutdownSound();
-    UseMixerLibraryFileForTests(nullptr);
     CloseArchives();
   }
 
@@ -288,27 +286,29 @@ TEST_F(SoundTest, InvalidHandlesDoNothing) {
   EXPECT_EQ(LoadSound(nullptr, 3, -1), -1);
 }
 
-// Headless, or when no device opens, or without the mixer library: loading still checks the
-// files, playing is silent.
+// Headless, or when no device opens, or when the device cannot be opened: loading still checks
+// the files, playing is silent.
 TEST_F(SoundTest, WithoutADeviceSoundsLoadAndStaySilent) {
   struct Case {
     const char* name;
     bool headless;
     const char* driver;
-    const char* mixerFile = nullptr;  // the mixer library to load instead of the real one
-    const char* reason = "";          // a part of the message: the dynamic loader's own words
+    const char* deviceFile = nullptr;  // where the disk driver writes instead of the test's file
+    const char* reason = "";           // a part of the message: what stopped the device
   };
+  // The disk driver starts, and then cannot create its file in a folder that does not exist.
+  constexpr const char* kUnwritable = "no-such-folder/device.raw";
   const Case cases[] = {
       {"headless", true, "disk"},
       {"no such driver", false, "no-such-driver"},
-      {"no mixer library", false, "disk", "libSDL2_mixer-not-installed.so.0", "cannot open shared object file"},
-      {"a library without the mixer's functions", false, "disk", "libm.so.6", "undefined symbol: Mix_OpenAudio"},
-      {"headless, which never needs the mixer", true, "disk", "libSDL2_mixer-not-installed.so.0"},
+      {"a device that cannot be opened", false, "disk", kUnwritable, "the sound device cannot be opened"},
+      {"headless, which never opens the device", true, "disk", kUnwritable},
   };
   for (const Case& without : cases) {
     SCOPED_TRACE(without.name);
     EnvironmentOverride driver("SDL_AUDIODRIVER", without.driver);
-    if (without.mixerFile != nullptr) UseMixerLibraryFileForTests(without.mixerFile);
+    EnvironmentOverride deviceFile("SDL_DISKAUDIOFILE",
+                                   without.deviceFile != nullptr ? without.deviceFile : deviceFile_);
     testing::internal::CaptureStderr();
     InitSound(without.headless);
     const int sound = LoadSound("Data02/short.wav", 3, -1);
@@ -327,9 +327,6 @@ TEST_F(SoundTest, WithoutADeviceSoundsLoadAndStaySilent) {
     } else {
       EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
       EXPECT_NE(said.find("playing without sound"), std::string::npos) << said;
-      if (without.mixerFile != nullptr) {
-        EXPECT_NE(said.find(without.mixerFile), std::string::npos) << said;
-      }
       EXPECT_NE(said.find(without.reason), std::string::npos) << said;
     }
 
@@ -337,7 +334,6 @@ TEST_F(SoundTest, WithoutADeviceSoundsLoadAndStaySilent) {
     EXPECT_EQ(LoadSound("Data02/damaged.wav", 3, -1), -1);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("Data02/damaged.wav"), std::string::npos);
     ShutdownSound();
-    if (without.mixerFile != nullptr) UseMixerLibraryFileForTests(nullptr);
   }
 }
 

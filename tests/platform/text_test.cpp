@@ -7,10 +7,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
-#include "platform/font_libraries.h"
 #include "support/headless_platform.h"
 
 namespace {
@@ -363,41 +364,57 @@ TEST_F(TextTest, FontsStartAtTheFirstTextDrawnAndTheFaceChosenBeforeHoldsThen) {
   EXPECT_EQ(Draw("Aa", kWhite).argb, pop.argb);
 }
 
-TEST_F(TextTest, WithoutAFontLibraryTheTextIsMissingAndSaidOnce) {
+// A machine whose fonts fontconfig cannot find, or whose font file is gone by the time it is
+// opened: the text is missing, the player hears of it once, and the rest of the frame is drawn.
+TEST_F(TextTest, WithoutAUsableFontTheTextIsMissingAndSaidOnce) {
+  namespace fs = std::filesystem;
+  const std::string gothicFile = FontFileForFaceForTests(kGothic.c_str());
+  ASSERT_FALSE(gothicFile.empty());
   struct Case {
     const char* name;
-    const char* ttfFile;
-    const char* fontconfigFile;
-    const char* reason;
+    bool fontInstalled;    // a copy of the gothic face lies in the only font folder fontconfig reads
+    bool fontGoneWhenDrawn;  // and is deleted after fontconfig has found it
+    const char* says;
   };
   const Case cases[] = {
-      {"no SDL2_ttf", "libSDL2_ttf-not-installed.so.0", nullptr, "cannot open shared object file"},
-      {"no fontconfig", nullptr, "libfontconfig-not-installed.so.1", "cannot open shared object file"},
-      {"a library without SDL2_ttf's functions", "libm.so.6", nullptr, "undefined symbol: TTF_Init"},
+      {"no fonts at all", false, false, "no font found for the face"},
+      {"the font file gone when it is opened", true, true, "cannot open the font"},
   };
   for (const Case& without : cases) {
     SCOPED_TRACE(without.name);
+    const fs::path machine = workFolder_.Path() / without.name;
+    const fs::path fonts = machine / "fonts";
+    fs::create_directories(fonts);
+    const fs::path config = machine / "fonts.conf";
+    std::ofstream(config) << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
+                          << "  <dir>" << fonts.string() << "</dir>\n"
+                          << "  <cachedir>" << (machine / "cache").string() << "</cachedir>\n"
+                          << "</fontconfig>\n";
+    const fs::path copy = fonts / "gothic.ttf";
+    if (without.fontInstalled) fs::copy_file(gothicFile, copy);
     ShutdownPlatform();
-    UseFontLibraryFilesForTests(without.ttfFile, without.fontconfigFile);
-    StartWithTarget(PlatformRunOptions{});
-    testing::internal::CaptureStderr();
-    const Picture first = Draw("Aa", kWhite);
-    const Picture second = Draw("Bb", kWhite);
-    const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(std::count(first.argb.begin(), first.argb.end(), first.argb[0]), kWidth * kHeight) << "nothing drawn";
-    EXPECT_EQ(second.argb, first.argb);
-    EXPECT_FALSE(FontsStartedForTests());
-    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-    EXPECT_NE(said.find("text cannot be drawn"), std::string::npos) << said;
-    EXPECT_NE(said.find(without.ttfFile != nullptr ? without.ttfFile : without.fontconfigFile), std::string::npos)
-        << said;
-    EXPECT_NE(said.find(without.reason), std::string::npos) << said;
-    ShutdownPlatform();
-    UseFontLibraryFilesForTests(nullptr, nullptr);
+    {
+      EnvironmentOverride onlyThese("FONTCONFIG_FILE", config.string());
+      StartWithTarget(PlatformRunOptions{});
+      if (without.fontGoneWhenDrawn) {
+        EXPECT_EQ(FontFileForFaceForTests(kGothic.c_str()), copy.string());
+        fs::remove(copy);
+      }
+      testing::internal::CaptureStderr();
+      const Picture first = Draw("Aa", kWhite);
+      const Picture second = Draw("Bb", kWhite);
+      const std::string said = testing::internal::GetCapturedStderr();
+      EXPECT_EQ(std::count(first.argb.begin(), first.argb.end(), first.argb[0]), kWidth * kHeight) << "nothing drawn";
+      EXPECT_EQ(second.argb, first.argb);
+      EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+      EXPECT_EQ(said.rfind("fulgorama: ", 0), 0u) << said;
+      EXPECT_NE(said.find(without.says), std::string::npos) << said;
+      ShutdownPlatform();
+    }
     StartWithTarget(PlatformRunOptions{});
   }
-  EXPECT_GT(Draw("Aa", kWhite).argb.size(), 0u);
-  EXPECT_TRUE(FontsStartedForTests()) << "the libraries the game was built with load again";
+  EXPECT_GT(Find(Draw("Aa", kWhite), Lit).count, 50) << "with the machine's fonts the text is back";
+  EXPECT_TRUE(FontsStartedForTests());
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ class TrimmedDrawingTest : public HeadlessPlatformTest {
  protected:
   void SetUp() override {
     HeadlessPlatformTest::SetUp();
-    SetNearestSampling(0);
+    SetImageSampling(ImageSampling::Nearest);
     SetColorKey(0, 255, 0);
     target = CreateRenderTarget(kTargetSize, kTargetSize, 0);
     ASSERT_GT(target, 0);

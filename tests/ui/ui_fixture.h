@@ -87,7 +87,6 @@ class UiTest : public HeadlessPlatformTest {
 
  private:
   void Prepare() {
-    SetPlatformLogEnabled(0);
     offscreenTarget = CreateRenderTarget(640, 480, 0);
     run = RunState{};
     ResetInput();
