@@ -23,12 +23,9 @@ unsigned char wallInTile[kLayerCells][kLayerCells];
 // Whether some block reaches the tile or one of its eight neighbours.
 unsigned char wallAroundTile[kLayerCells][kLayerCells];
 
-int TileOf(double coordinate) {
-  const double tile = coordinate / kTileSize;
-  if (!(tile >= 0.0)) return 0;  // also a NaN, which touches nothing anyway
-  if (tile >= kLayerCells - 1) return kLayerCells - 1;
-  return static_cast<int>(tile);
-}
+// The map's tiles are the grid's cells: a coordinate's tile is its cell, beyond the map the border's.
+static_assert(kGridCellSize == kTileSize && kGridColumns == kLayerCells);
+int TileOf(double coordinate) { return CellOfCoordinate(coordinate); }
 
 // Out of line: it runs once a stage, and inlined it would weigh on every query.
 [[gnu::noinline]] void MakeWallGrid() {
