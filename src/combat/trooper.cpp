@@ -53,14 +53,20 @@ struct Step {
 bool Stopped(const Step& step) { return step.velocityX == 0.0 && step.velocityY == 0.0; }
 
 // A box the trooper may not step into: its moved hit box must not overlap it. The horizontal part
-// of the step is dropped first, then the vertical part if what is left still ends inside.
-[[gnu::always_inline]] inline void BlockAgainst(Step& step, double boxX, double boxY, double boxHalfWidth, double boxHalfHeight) {
+// of the step is dropped first, then the vertical part if what is left still ends inside. A step
+// that ends clear of the box keeps both. Inlined: every step meets several boxes.
+[[gnu::always_inline]] inline void BlockAgainst(Step& step, double boxX, double boxY, double boxHalfWidth,
+                                                double boxHalfHeight) {
   const auto endsInside = [&] {
     return BoxesTouch(step.x + step.velocityX, step.y + step.velocityY, step.halfWidth, step.halfHeight, boxX, boxY,
                       boxHalfWidth, boxHalfHeight);
   };
-  if (step.velocityX != 0.0 && endsInside()) step.velocityX = 0.0;
-  if (step.velocityY != 0.0 && endsInside()) step.velocityY = 0.0;
+  if (!endsInside()) return;
+  if (step.velocityX != 0.0) {
+    step.velocityX = 0.0;
+    if (!endsInside()) return;
+  }
+  if (step.velocityY != 0.0) step.velocityY = 0.0;
 }
 
 // The heroine, then every wall, then every other live enemy, each in slot order, until the step

@@ -20,17 +20,12 @@ unsigned long wallGridClaims = ~0ul;
 // Which map tiles some block's box reaches into, whatever its layer; boxes beyond the map count in
 // its border tiles, so that no block is missed.
 unsigned char wallInTile[kLayerCells][kLayerCells];
-// Whether some block reaches the tile or one of its eight neighbours: a box no wider or taller
-// than a tile lies within the tiles around its centre's, so one look tells a bullet or a shot,
-// which ask every frame, that no block is near.
+// Whether some block reaches the tile or one of its eight neighbours.
 unsigned char wallAroundTile[kLayerCells][kLayerCells];
 
-int TileOf(double coordinate) {
-  const double tile = coordinate / kTileSize;
-  if (!(tile >= 0.0)) return 0;  // also a NaN, which touches nothing anyway
-  if (tile >= kLayerCells - 1) return kLayerCells - 1;
-  return static_cast<int>(tile);
-}
+// The map's tiles are the grid's cells: a coordinate's tile is its cell, beyond the map the border's.
+static_assert(kGridCellSize == kTileSize && kGridColumns == kLayerCells);
+int TileOf(double coordinate) { return CellOfCoordinate(coordinate); }
 
 // Out of line: it runs once a stage, and inlined it would weigh on every query.
 [[gnu::noinline]] void MakeWallGrid() {
@@ -113,9 +108,24 @@ const SlotGrid& WallGrid() {
 
 namespace {
 
+bool NoWallAroundCentre(double x, double y, double halfWidth, double halfHeight) {
+  BringWallGridUpToDate();
+  return halfWidth <= kTileSize / 2 && halfHeight <= kTileSize / 2 && wallAroundTile[TileOf(x)][TileOf(y)] == 0;
+}
+
+}  // namespace
+
+bool NoWallAround(double left, double top, double right, double bottom) {
+  return NoWallAroundCentre((left + right) / 2, (top + bottom) / 2, (right - left) / 2, (bottom - top) / 2);
+}
+
+namespace {
+
 constexpr int kAnyLayer = 0;
 
-bool TouchesWallNear(int layer, double x, double y, double halfWidth, double halfHeight) {
+// Out of line, so that bullets and shots, which ask every frame and are mostly answered by the
+// one look at the ground, pay for no more than that look.
+[[gnu::noinline]] bool TouchesWallNear(int layer, double x, double y, double halfWidth, double halfHeight) {
   bool touches = false;
   // A pixel of margin: the grid's cells are found from sums that may round the other way.
   ForEachWallNear(x - halfWidth - 1.0, y - halfHeight - 1.0, x + halfWidth + 1.0, y + halfHeight + 1.0, [&](int slot) {
@@ -126,14 +136,8 @@ bool TouchesWallNear(int layer, double x, double y, double halfWidth, double hal
 }
 
 inline bool TouchesWall(int layer, double x, double y, double halfWidth, double halfHeight) {
-  // Bullets and shots ask every frame, mostly far from any block: a box no bigger than a tile
-  // lies within the tiles around its centre's, which one look rules out.
-  BringWallGridUpToDate();
-  if (halfWidth + 1.0 <= kTileSize / 2.0 && halfHeight + 1.0 <= kTileSize / 2.0 &&
-      wallAroundTile[TileOf(x)][TileOf(y)] == 0) {
-    return false;
-  }
-  return TouchesWallNear(layer, x, y, halfWidth, halfHeight);
+  // With the pixel of margin TouchesWallNear looks around the box with.
+  return !NoWallAroundCentre(x, y, halfWidth + 1.0, halfHeight + 1.0) && TouchesWallNear(layer, x, y, halfWidth, halfHeight);
 }
 
 }  // namespace

@@ -61,12 +61,18 @@ bool OverlapsWallBlock(int slot, double x, double y, double halfWidth, double ha
 
 // The grid of the blocks, for ForEachWallNear; made again first when blocks have been added since.
 const SlotGrid& WallGrid();
+// True when one look at the ground shows that no block can touch the box: only a box no wider or
+// taller than a map tile can be told so, as it lies within the tile of its centre and the eight
+// around it.
+bool NoWallAround(double left, double top, double right, double bottom);
 
 // Calls visit(slot) for the live blocks that may touch the box from (left, top) to (right,
 // bottom), ascending by slot, until it returns false. One left out cannot touch the box; one
 // visited still needs OverlapsWallBlock.
 template <typename Visit>
 inline void ForEachWallNear(double left, double top, double right, double bottom, Visit&& visit) {
+  // Most things that move stand far from any block.
+  if (NoWallAround(left, top, right, bottom)) return;
   const int* active = WallActive();
   ForEachSlotNearBox(WallGrid(), left, top, right, bottom, [&](int slot) { return active[slot] != 1 || visit(slot); });
 }

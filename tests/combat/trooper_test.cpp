@@ -198,6 +198,57 @@ TEST_F(TrooperTest, ADiagonalStepIntoAWallLosesItsHorizontalPartFirst) {
   }
 }
 
+// The rule for one box, as it reads: the horizontal part goes when the whole step ends inside,
+// then the vertical part when what is left still ends inside.
+void BlockLiterally(double x, double y, double& velocityX, double& velocityY, double boxX, double boxY, double half) {
+  const auto endsInside = [&] {
+    return std::fabs(x + velocityX - boxX) < 8.0 + half && std::fabs(y + velocityY - boxY) < 8.0 + half;
+  };
+  if (velocityX != 0.0 && endsInside()) velocityX = 0.0;
+  if (velocityY != 0.0 && endsInside()) velocityY = 0.0;
+}
+
+TEST_F(TrooperTest, AStepAgainstOneBoxLosesExactlyWhatTheRuleTakes) {
+  // Every heading, against a wall or another trooper placed all around it, touching, overlapping
+  // and a hair apart.
+  player.x = 3000.0;  // out of the way
+  int blockedSteps = 0;
+  int partlyBlockedSteps = 0;
+  for (const bool wall : {true, false}) {
+    for (double offsetX = -26.0; offsetX <= 26.0; offsetX += 1.625) {
+      for (double offsetY = -26.0; offsetY <= 26.0; offsetY += 1.625) {
+        ClearAllPools();
+        const double boxX = 1000.0 + offsetX;
+        const double boxY = 1000.0 + offsetY;
+        if (wall) {
+          AddWall(boxX, boxY, 8.0, 8.0, 2);
+        } else if (!(std::fabs(offsetX) < 16.0 && std::fabs(offsetY) < 16.0)) {
+          Trooper(boxX, boxY);  // a trooper is never made over another, so only those clear of it
+        } else {
+          continue;
+        }
+        const int slot = Trooper(1000.0, 1000.0);
+        for (int facing = 0; facing < 360; facing += 5) {
+          enemies.x[slot] = 1000.0;
+          enemies.y[slot] = 1000.0;
+          enemies.timer[slot] = 0;
+          Wander(slot, facing);
+          double velocityX = std::cos(facing * 3.141592 / 180.0);
+          double velocityY = std::sin(facing * 3.141592 / 180.0);
+          BlockLiterally(1000.0, 1000.0, velocityX, velocityY, boxX, boxY, 8.0);
+          UpdateTrooper(slot);
+          ASSERT_EQ(enemies.x[slot], 1000.0 + velocityX) << "facing " << facing << " box at " << offsetX << ", " << offsetY;
+          ASSERT_EQ(enemies.y[slot], 1000.0 + velocityY) << "facing " << facing << " box at " << offsetX << ", " << offsetY;
+          if (velocityX == 0.0 && velocityY == 0.0) blockedSteps += 1;
+          if ((velocityX == 0.0) != (velocityY == 0.0)) partlyBlockedSteps += 1;
+        }
+      }
+    }
+  }
+  EXPECT_GT(blockedSteps, 1000);
+  EXPECT_GT(partlyBlockedSteps, 1000);
+}
+
 // From each of the four sides, a trooper walking a few tiles through the open at a wall stops
 // with its box against the wall's near side.
 TEST_F(TrooperTest, OneWalkingAtAWallStopsAgainstItsNearSideFromEachOfFourSides) {
