@@ -214,10 +214,11 @@ class DebianPackageTest : public ::testing::Test {
   // Errors and warnings both fail; a warning that stays carries its reason in debian/*lintian-overrides.
   void CheckLintian() {
     std::string output;
-    const int status = RunCommand("cd " + ShellQuote(folder_) +
-                                      " && lintian --fail-on error,warning --display-info --tag-display-limit 0 "
-                                      "fulgorama_*.changes",
-                                  &output);
+    const int status =
+        RunCommand("cd " + ShellQuote(folder_) +
+                       " && lintian --fail-on error,warning --display-info --pedantic --tag-display-limit 0 "
+                       "fulgorama_*.changes",
+                   &output);
     std::cout << "lintian says:\n" << output;
     EXPECT_EQ(status, 0) << output;
   }
