@@ -7,6 +7,8 @@ set -euo pipefail
 
 game_packages=(
   g++ cmake ninja-build pkg-config
+  # GCC runs the link-time optimisation's parallel jobs through make; without it, on one core.
+  make
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libfontconfig-dev
   # Debian's libzip CMake package fails to configure when the zip tools are missing.
   libzip-dev zipcmp zipmerge ziptool

@@ -225,12 +225,14 @@ class InstallTest : public ::testing::Test {
     }
     // man's warnings only: the page itself goes to a file.
     const std::string rendered = folder_ + "/fulgorama.6.txt";
-    EXPECT_EQ(RunCommand("{ MANWIDTH=80 man --warnings -l " + ShellQuote(page) + " > " + ShellQuote(rendered) + "; }", &output), 0)
+    EXPECT_EQ(RunCommand("{ MANWIDTH=80 man --warnings -l " + ShellQuote(page) + " > " + ShellQuote(rendered) + "; }",
+                         &output),
+              0)
         << output;
     EXPECT_EQ(output, "") << "man -l warns about " << page;
     const std::string text = ReadTextFile(rendered);
-    for (const char* part : {"SYNOPSIS", "--check-invariants", "CONTROLS", "F11", "FILES", "settings.ini", "ENVIRONMENT",
-                             "EXIT STATUS"}) {
+    for (const char* part :
+         {"SYNOPSIS", "--check-invariants", "CONTROLS", "F11", "FILES", "settings.ini", "ENVIRONMENT", "EXIT STATUS"}) {
       EXPECT_NE(text.find(part), std::string::npos) << "the rendered page lacks " << part;
     }
   }

@@ -46,12 +46,17 @@ struct VersionMention {
 TEST(Release, EveryPlaceNamesTheProjectVersion) {
   const std::vector<VersionMention> mentions = {
       {"fulgorama --version",
-       [] { return Between(RunShellCommand(ShellQuote(FULGORAMA_EXECUTABLE) + " --version").errorOutput, "Fulgorama ", "\n"); }},
+       [] {
+         return Between(RunShellCommand(ShellQuote(FULGORAMA_EXECUTABLE) + " --version").errorOutput, "Fulgorama ",
+                        "\n");
+       }},
       {"the manual page's title line",
        [] { return Between(ReadTextFile(std::string(FULGORAMA_BINARY_DIR) + "/fulgorama.6"), "\"Fulgorama ", "\""); }},
       {"CHANGELOG.md's newest heading", [] { return FirstWord(LineAfter(SourceFile("CHANGELOG.md"), "## ")); }},
       {"the metainfo's newest release",
-       [] { return Between(SourceFile("packaging/org.fulgorama.fulgorama.metainfo.xml"), "<release version=\"", "\""); }},
+       [] {
+         return Between(SourceFile("packaging/org.fulgorama.fulgorama.metainfo.xml"), "<release version=\"", "\"");
+       }},
       {"debian/changelog's newest entry", [] { return Between(SourceFile("debian/changelog"), "fulgorama (", ")"); }},
   };
   for (const VersionMention& mention : mentions) {
@@ -90,6 +95,35 @@ TEST(Release, TheMetainfoScreenshotsAreTheReadmes) {
     ++count;
   }
   EXPECT_EQ(count, 3);
+}
+
+// The menu entry and the software centre's description name the game, its icon, its summary, its
+// categories and its keywords alike.
+TEST(Release, TheMenuEntryAndTheMetainfoAgree) {
+  const std::string desktop = SourceFile("packaging/org.fulgorama.fulgorama.desktop");
+  const std::string metainfo = SourceFile("packaging/org.fulgorama.fulgorama.metainfo.xml");
+  auto entries = [](const std::string& list) {
+    std::vector<std::string> items;
+    for (size_t start = 0, end; start < list.size(); start = end + 1) {
+      end = list.find(';', start);
+      if (end == std::string::npos) end = list.size();
+      if (end > start) items.push_back(list.substr(start, end - start));
+    }
+    return items;
+  };
+  auto elements = [&](const std::string& tag) {
+    std::vector<std::string> items;
+    for (size_t at = metainfo.find("<" + tag + ">"); at != std::string::npos;
+         at = metainfo.find("<" + tag + ">", at + 1)) {
+      items.push_back(Between(metainfo, "<" + tag + ">", "<", at));
+    }
+    return items;
+  };
+  EXPECT_EQ(LineAfter(desktop, "Name="), Between(metainfo, "<name>", "<"));
+  EXPECT_EQ(LineAfter(desktop, "Comment="), Between(metainfo, "<summary>", "<"));
+  EXPECT_EQ(LineAfter(desktop, "Icon="), Between(metainfo, "<id>", "<")) << "the icon is named after the app id";
+  EXPECT_EQ(entries(LineAfter(desktop, "Categories=")), elements("category"));
+  EXPECT_EQ(entries(LineAfter(desktop, "Keywords=")), elements("keyword"));
 }
 
 }  // namespace

@@ -125,7 +125,8 @@ TitleLook LookAt(const std::string& bmp) {
     for (int row = y; row < y + h; ++row) {
       for (int column = x; column < x + w; ++column) {
         const std::uint32_t pixel = pixels[static_cast<size_t>(row) * 640 + column];
-        total += test(static_cast<int>(pixel >> 16 & 255), static_cast<int>(pixel >> 8 & 255), static_cast<int>(pixel & 255));
+        total += test(static_cast<int>(pixel >> 16 & 255), static_cast<int>(pixel >> 8 & 255),
+                      static_cast<int>(pixel & 255));
       }
     }
     return total;
@@ -173,24 +174,32 @@ class DebianPackageTest : public ::testing::Test {
   void CopySource() {
     const std::string from = ShellQuote(FULGORAMA_SOURCE_DIR);
     std::string output;
-    const std::string files = fs::exists(std::string(FULGORAMA_SOURCE_DIR) + "/.git")
-                                  ? "git -C " + from + " ls-files -z --cached --others --exclude-standard"
-                                  : "cd " + from + " && find . -path './build*' -prune -o ! -type d -print0";
-    ASSERT_EQ(RunCommand("mkdir -p " + ShellQuote(source_) + " && { " + files + " | (cd " + from +
-                             " && tar --null --ignore-failed-read -T - -cf -) | tar -x -C " + ShellQuote(source_) + "; }",
-                         &output),
-              0)
+    const bool clone =
+        fs::exists(std::string(FULGORAMA_SOURCE_DIR) + "/.git") && !real_window::FindProgram("git").empty();
+    const std::string files =
+        clone ? "git -C " + from + " ls-files -z --cached --others --exclude-standard"
+              : "cd " + from +
+                    " && find . \\( -path './build*' -o -path ./.git -o -path ./out \\) -prune -o ! -type d -print0";
+    ASSERT_EQ(
+        RunCommand("mkdir -p " + ShellQuote(source_) + " && { " + files + " | (cd " + from +
+                       " && tar --null --ignore-failed-read -T - -cf -) | tar -x -C " + ShellQuote(source_) + "; }",
+                   &output),
+        0)
         << output;
-    ASSERT_TRUE(fs::exists(source_ + "/debian/rules"));
+    ASSERT_TRUE(fs::exists(source_ + "/debian/rules")) << "the copy of the source lacks debian/rules:\n" << output;
   }
 
   void BuildPackage() {
     ASSERT_NO_FATAL_FAILURE(CopySource());
     std::string output;
     const std::string log = folder_ + "/dpkg-buildpackage.log";
-    const int status = RunCommand("cd " + ShellQuote(source_) + " && dpkg-buildpackage -us -uc -jauto > " + ShellQuote(log), &output);
+    const int status =
+        RunCommand("cd " + ShellQuote(source_) + " && dpkg-buildpackage -us -uc -jauto > " + ShellQuote(log), &output);
     ASSERT_EQ(status, 0) << output << "\nthe build's last lines:\n" << Tail(ReadTextFile(log));
-    ASSERT_EQ(RunCommand("cd " + ShellQuote(folder_) + " && ls fulgorama_*.deb fulgorama-dbgsym_*deb fulgorama_*.changes", &output), 0)
+    ASSERT_EQ(
+        RunCommand("cd " + ShellQuote(folder_) + " && ls fulgorama_*.deb fulgorama-dbgsym_*deb fulgorama_*.changes",
+                   &output),
+        0)
         << output;
   }
 
@@ -205,10 +214,11 @@ class DebianPackageTest : public ::testing::Test {
   // Errors and warnings both fail; a warning that stays carries its reason in debian/*lintian-overrides.
   void CheckLintian() {
     std::string output;
-    const int status = RunCommand("cd " + ShellQuote(folder_) +
-                                      " && lintian --fail-on error,warning --display-info --tag-display-limit 0 "
-                                      "fulgorama_*.changes",
-                                  &output);
+    const int status =
+        RunCommand("cd " + ShellQuote(folder_) +
+                       " && lintian --fail-on error,warning --display-info --pedantic --tag-display-limit 0 "
+                       "fulgorama_*.changes",
+                   &output);
     std::cout << "lintian says:\n" << output;
     EXPECT_EQ(status, 0) << output;
   }
@@ -274,12 +284,15 @@ class DebianPackageTest : public ::testing::Test {
     EXPECT_EQ(RunCommand("man -w 6 fulgorama", &output), 0) << output;
     const std::string page = Trimmed(output);
     const std::string rendered = folder_ + "/man.txt";
-    EXPECT_EQ(RunCommand("{ MANWIDTH=80 man --warnings -l " + ShellQuote(page) + " > " + ShellQuote(rendered) + "; }", &output), 0)
+    EXPECT_EQ(RunCommand("{ MANWIDTH=80 man --warnings -l " + ShellQuote(page) + " > " + ShellQuote(rendered) + "; }",
+                         &output),
+              0)
         << output;
     EXPECT_EQ(output, "") << "man warns about " << page;
     EXPECT_NE(ReadTextFile(rendered).find("/usr/share/games/fulgorama"), std::string::npos)
         << "the manual page does not name the installed data folder";
-    EXPECT_EQ(RunCommand(std::string("desktop-file-validate /usr/share/applications/") + kAppId + ".desktop", &output), 0)
+    EXPECT_EQ(RunCommand(std::string("desktop-file-validate /usr/share/applications/") + kAppId + ".desktop", &output),
+              0)
         << output;
     EXPECT_EQ(output, "");
     EXPECT_EQ(RunCommand(std::string("appstreamcli validate --pedantic --no-net /usr/share/metainfo/") + kAppId +
@@ -298,8 +311,17 @@ class DebianPackageTest : public ::testing::Test {
                 std::vector<std::string> arguments) {
     fs::create_directories(run);
     ChildOptions options;
-    options.arguments = {kProgram, "--seed", "7", "--max-frames", "45", "--screenshot", "10:" + run + "/on.bmp",
-                         "--screenshot", "40:" + run + "/off.bmp", "--trace", run + "/trace.jsonl"};
+    options.arguments = {kProgram,
+                         "--seed",
+                         "7",
+                         "--max-frames",
+                         "45",
+                         "--screenshot",
+                         "10:" + run + "/on.bmp",
+                         "--screenshot",
+                         "40:" + run + "/off.bmp",
+                         "--trace",
+                         run + "/trace.jsonl"};
     options.arguments.insert(options.arguments.end(), arguments.begin(), arguments.end());
     options.environment = std::move(environment);
     options.environment.emplace_back("HOME", home_);
@@ -340,7 +362,9 @@ class DebianPackageTest : public ::testing::Test {
     std::string problem;
     ASSERT_TRUE(server.Start(run, problem)) << problem;
     const std::string sound = run + "/sound.raw";
-    EXPECT_EQ(PlayTitle(run, {{"DISPLAY", server.Display()}, {"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", sound}}, {}), 0)
+    EXPECT_EQ(
+        PlayTitle(run, {{"DISPLAY", server.Display()}, {"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", sound}}, {}),
+        0)
         << ReadTextFile(run + "/game.log");
     CheckTitleShown(run);
     const std::string samples = ReadTextFile(sound);
@@ -349,7 +373,9 @@ class DebianPackageTest : public ::testing::Test {
 
   void Purge() {
     std::string output;
-    EXPECT_EQ(RunCommand("DEBIAN_FRONTEND=noninteractive apt-get purge -y -q -o DPkg::Lock::Timeout=600 fulgorama", &output), 0)
+    EXPECT_EQ(
+        RunCommand("DEBIAN_FRONTEND=noninteractive apt-get purge -y -q -o DPkg::Lock::Timeout=600 fulgorama", &output),
+        0)
         << output;
   }
 
