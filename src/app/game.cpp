@@ -86,8 +86,10 @@ int RunFulgorama(int argc, char** argv) {
   runOptions.screenshots = options.screenshots;
   if (!options.inputPath.empty()) {
     std::vector<unsigned char> bytes;
-    if (!ReadWholeFile(options.inputPath, bytes)) {
-      std::fprintf(stderr, "fulgorama: cannot read the input script %s\n", options.inputPath.c_str());
+    std::string refusal;
+    if (!ReadWholeFile(options.inputPath, kInputScriptFile, bytes, &refusal)) {
+      std::fprintf(stderr, "fulgorama: cannot read the input script %s%s\n", options.inputPath.c_str(),
+                   refusal.empty() ? "" : (": it " + refusal).c_str());
       return 2;
     }
     const std::string text(bytes.begin(), bytes.end());

@@ -38,8 +38,10 @@ bool SamePlatform(std::string_view named, const char* ours) {
 void AddPadMappingsFromFile(const std::string& path) {
   if (access(path.c_str(), F_OK) != 0) return;  // no file: nothing to say
   std::vector<unsigned char> bytes;
-  if (!ReadDataFile(path, bytes)) {
-    PlatformWarning("cannot read " + path + "; its pad mappings are not used");
+  std::string refusal;
+  if (!ReadDataFile(path, kPadMappingFile, bytes, &refusal)) {
+    const std::string why = refusal.empty() ? "" : ": it " + refusal;
+    PlatformWarning("cannot read " + path + why + "; its pad mappings are not used");
     return;
   }
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());

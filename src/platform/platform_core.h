@@ -91,8 +91,9 @@ bool ReadsInputDevices();
 void AddPadMappingsFromFile(const std::string& path);
 
 // images.cpp: a BMP file as a surface (the caller frees it), or null. `problem` says what is wrong
-// with a file that was read; it stays empty when the file could not be read at all.
-SDL_Surface* LoadBmpSurface(const char* path, std::string& problem);
+// with a file that was read; it stays empty when the file could not be read at all, and
+// `refusal` then says why a file was refused unread (see ReadDataFile).
+SDL_Surface* LoadBmpSurface(const char* path, std::string& problem, std::string* refusal = nullptr);
 
 // window.cpp
 void ToggleFullscreen();

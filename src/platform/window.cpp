@@ -24,11 +24,14 @@ void LoadWindowIcon() {
   struct stat status {};
   if (stat(kIconFile, &status) != 0 && errno == ENOENT) return;
   std::string problem;
-  SDL_Surface* icon = LoadBmpSurface(kIconFile, problem);
+  std::string refusal;
+  SDL_Surface* icon = LoadBmpSurface(kIconFile, problem, &refusal);
   if (icon == nullptr) {
-    PlatformWarning(problem.empty() ? std::string("cannot read ") + kIconFile + "; the window keeps the default icon"
-                                    : std::string(kIconFile) + ": not a picture the game can use (" + problem +
-                                          "); the window keeps the default icon");
+    const std::string why = refusal.empty() ? "" : ": it " + refusal;
+    PlatformWarning(problem.empty()
+                        ? std::string("cannot read ") + kIconFile + why + "; the window keeps the default icon"
+                        : std::string(kIconFile) + ": not a picture the game can use (" + problem +
+                              "); the window keeps the default icon");
     return;
   }
   SDL_SetColorKey(icon, SDL_TRUE, SDL_MapRGB(icon->format, 0, 255, 0));

@@ -34,6 +34,9 @@ enum class Damage {
   Folder,       // an empty folder where the file should be
   NoKey,        // archives: the game has no key
   WrongKey,     // archives: the game has a key that does not fit
+  Oversized,    // 100 GB, sparse (so it costs nothing on disk): far more than any file of its kind
+  Pipe,         // a named pipe (FIFO) with nobody writing into it: a read would wait for good
+  Link,         // a symbolic link to another file of the player's, which no write may go through
 };
 
 // How the game is run: which part of it reads the file.
@@ -93,6 +96,9 @@ const char* DamageName(Damage damage) {
     case Damage::Folder: return "Folder";
     case Damage::NoKey: return "NoKey";
     case Damage::WrongKey: return "WrongKey";
+    case Damage::Oversized: return "Oversized";
+    case Damage::Pipe: return "Pipe";
+    case Damage::Link: return "Link";
   }
   return "";
 }
@@ -133,6 +139,14 @@ std::string ClaimHuge(const Row& row, std::string bytes) {
   } else if (name == kPadMappings || name == kScript) {
     bytes = "99999999999999999999 " + std::string(100000, 'z') + "\n";
   }
+  return bytes;
+}
+
+// A save holding an assignment: marker 1, then Fire, Lock, Special, Pause and Switch.
+std::string ValidSave() {
+  std::string bytes(34, '\0');
+  Put32(bytes, 4, 1);
+  for (int field = 0; field < 5; ++field) Put32(bytes, 14 + 4 * field, 5 + field);
   return bytes;
 }
 
@@ -196,6 +210,15 @@ class RobustnessTest : public ::testing::TestWithParam<Row> {
     switch (row.damage) {
       case Damage::Missing: return true;
       case Damage::Folder: fs::create_directory(path); return true;
+      case Damage::Pipe: return mkfifo(path.c_str(), 0666) == 0;
+      case Damage::Link:
+        // A good save of the player's elsewhere: it reads through the link, but must not change.
+        WriteTextFile(folder_ + "/victim.dat", ValidSave());
+        fs::create_symlink(folder_ + "/victim.dat", path);
+        return true;
+      case Damage::Oversized:
+        WriteTextFile(path, bytes);
+        return truncate(path.c_str(), 100LL * 1024 * 1024 * 1024) == 0;
       case Damage::Empty: bytes.clear(); break;
       case Damage::CutInHeader: bytes.resize(row.file == std::string(kSave) ? 3 : 10); break;
       case Damage::CutInHalf: bytes.resize(bytes.size() / 2); break;
@@ -270,7 +293,9 @@ class RobustnessTest : public ::testing::TestWithParam<Row> {
 struct FileState {
   bool exists = false;
   bool isFolder = false;
-  std::string bytes;
+  mode_t type = 0;  // the kind of file at the path itself (a link stays a link)
+  std::int64_t size = 0;
+  std::string bytes;  // of a plain file, or of the one a link names, unless too big to read here
   std::int64_t modified = 0;
 };
 
@@ -280,8 +305,14 @@ FileState StateOf(const std::string& path) {
   if (lstat(path.c_str(), &status) != 0) return state;
   state.exists = true;
   state.isFolder = S_ISDIR(status.st_mode);
+  state.type = status.st_mode & S_IFMT;
+  state.size = status.st_size;
   state.modified = static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
-  if (!state.isFolder) state.bytes = ReadTextFile(path);
+  // A pipe would hold the read up; a sparse 100 GB file is compared by its size and time.
+  struct stat target {};
+  if (stat(path.c_str(), &target) == 0 && S_ISREG(target.st_mode) && target.st_size <= 64 * 1024 * 1024) {
+    state.bytes = ReadTextFile(path);
+  }
   return state;
 }
 
@@ -320,6 +351,8 @@ TEST_P(RobustnessTest, TheGamePlaysOnSaysWhatIsWrongAndKeepsTheFile) {
   }
   EXPECT_EQ(after.exists, before.exists);
   EXPECT_EQ(after.isFolder, before.isFolder);
+  EXPECT_EQ(after.type, before.type);
+  EXPECT_EQ(after.size, before.size);
   if (row.completedToRecord) {
     ASSERT_EQ(after.bytes.size(), 34u);
     for (std::size_t at = 0; at < after.bytes.size(); ++at) {
@@ -365,6 +398,12 @@ std::vector<Row> Rows() {
   const std::string shortMap = std::string(kMap) + " is ";
   const std::string archive = std::string(kArchive) + ": ";
   const std::string mappings = std::string(kPadMappings) + ": ";
+  // "cannot read FILE: it is 107374182400 bytes, more than KIND may have (LIMIT bytes)".
+  auto tooBig = [](const std::string& file, const std::string& kind, const std::string& limit) {
+    return "cannot read " + file + ": it is 107374182400 bytes, more than " + kind + " may have (" + limit + " bytes)";
+  };
+  auto pipe = [](const std::string& file) { return "cannot read " + file + ": it is not a plain file but a pipe"; };
+  const std::string hugeSave = "save_data.dat is 107374182400 bytes, more than a save file may have (65536 bytes)";
   return {
       {kPicture, D::Missing, Run::Title, {std::string("cannot read ") + kPicture}},
       {kPicture, D::Empty, Run::Title, {picture + " (it is empty)"}},
@@ -376,6 +415,8 @@ std::vector<Row> Rows() {
       {kPicture, D::WrongType, Run::Title, {picture}},
       {kPicture, D::Unreadable, Run::Title, {std::string("cannot read ") + kPicture}},
       {kPicture, D::Folder, Run::Title, {std::string("cannot read ") + kPicture}},
+      {kPicture, D::Oversized, Run::Title, {tooBig(kPicture, "a picture", "67174400")}},
+      {kPicture, D::Pipe, Run::Title, {pipe(kPicture)}},
       {kTitlePicture, D::CutInHalf, Run::Title, {std::string(kTitlePicture) + ": not a picture the game can use"}},
 
       {kSound, D::Missing, Run::Title, {std::string("cannot read ") + kSound}},
@@ -388,6 +429,8 @@ std::vector<Row> Rows() {
       {kSound, D::WrongType, Run::Title, {sound + " (it is not a WAV file)"}},
       {kSound, D::Unreadable, Run::Title, {std::string("cannot read ") + kSound}},
       {kSound, D::Folder, Run::Title, {std::string("cannot read ") + kSound}},
+      {kSound, D::Oversized, Run::Title, {tooBig(kSound, "a sound effect", "16777216")}},
+      {kSound, D::Pipe, Run::Title, {pipe(kSound)}},
 
       {kTitleMusic, D::Missing, Run::Title, {std::string("cannot read ") + kTitleMusic}},
       {kTitleMusic, D::Empty, Run::Title, {music + " (it is not a WAV file)"}},
@@ -396,6 +439,8 @@ std::vector<Row> Rows() {
       {kTitleMusic, D::HugeClaim, Run::Title, {music + " (its chunk \"data\" claims 4294901800 bytes"}},
       {kTitleMusic, D::WrongType, Run::Title, {music + " (it is not a WAV file)"}},
       {kTitleMusic, D::Folder, Run::Title, {std::string("cannot read ") + kTitleMusic}},
+      {kTitleMusic, D::Oversized, Run::Title, {tooBig(kTitleMusic, "a music track", "134217728")}},
+      {kTitleMusic, D::Pipe, Run::Title, {pipe(kTitleMusic)}},
 
       {kMap, D::Missing, Run::Stage, {}},
       {kMap, D::Empty, Run::Stage, {shortMap + "0 bytes, shorter than a full map"}},
@@ -407,6 +452,8 @@ std::vector<Row> Rows() {
       {kMap, D::WrongType, Run::Stage, {shortMap}},
       {kMap, D::Unreadable, Run::Stage, {"ファイルオープンエラー"}},
       {kMap, D::Folder, Run::Stage, {"ファイルオープンエラー"}},
+      {kMap, D::Oversized, Run::Stage, {}},  // read only as far as a map goes
+      {kMap, D::Pipe, Run::Stage, {"ファイルオープンエラー"}},
 
       {kSave, D::Missing, Run::KeyConfig, {}},
       {kSave, D::Empty, Run::KeyConfig, {"save_data.dat is 0 bytes long"}, false, true},
@@ -418,6 +465,11 @@ std::vector<Row> Rows() {
       {kSave, D::WrongType, Run::KeyConfig, {"save_data.dat holds numbers that are no pad button"}, true},
       {kSave, D::Unreadable, Run::KeyConfig, {"save_data.dat cannot be read", "save_data.dat cannot be made"}},
       {kSave, D::Folder, Run::KeyConfig, {"save_data.dat is not a plain file", "save_data.dat cannot be made"}},
+      {kSave, D::Oversized, Run::KeyConfig,
+       {hugeSave + "; the default buttons are used", hugeSave + ", left as it is; the new buttons last"}},
+      {kSave, D::Pipe, Run::KeyConfig, {"save_data.dat is not a plain file but a pipe; the default buttons are used",
+                                        "save_data.dat cannot be made: save_data.dat is not a plain file but a pipe"}},
+      {kSave, D::Link, Run::KeyConfig, {"save_data.dat is a symbolic link, left as it is; the new buttons last"}},
 
       {kArchive, D::Missing, Run::Title, {"neither the folder Data02 nor Data02.dat"}},
       {kArchive, D::Empty, Run::Title, {archive + "cannot open the data archive"}},
@@ -429,6 +481,8 @@ std::vector<Row> Rows() {
       {kArchive, D::WrongType, Run::Title, {archive + "cannot open the data archive"}},
       {kArchive, D::Unreadable, Run::Title, {archive + "cannot open the data archive"}},
       {kArchive, D::Folder, Run::Title, {"neither the folder Data02 nor Data02.dat"}},
+      {kArchive, D::Oversized, Run::Title, {archive + "cannot open the data archive (Not a zip archive)"}},
+      {kArchive, D::Pipe, Run::Title, {"neither the folder Data02 nor Data02.dat"}},
       {kArchive, D::NoKey, Run::Title, {archive + "the data archive is encrypted and no archive key is set"}},
       {kArchive, D::WrongKey, Run::Title, {archive + "the archive key does not fit this data archive"}},
 
@@ -440,6 +494,9 @@ std::vector<Row> Rows() {
       {kPadMappings, D::WrongType, Run::Title, {mappings}},
       {kPadMappings, D::Unreadable, Run::Title, {std::string("cannot read ") + kPadMappings}},
       {kPadMappings, D::Folder, Run::Title, {std::string("cannot read ") + kPadMappings}},
+      {kPadMappings, D::Oversized, Run::Title,
+       {tooBig(kPadMappings, "a pad mapping file", "16777216") + "; its pad mappings are not used"}},
+      {kPadMappings, D::Pipe, Run::Title, {pipe(kPadMappings) + "; its pad mappings are not used"}},
 
       {kIcon, D::Missing, Run::Window, {}},
       {kIcon, D::Empty, Run::Window, {icon + " (it is empty)"}},
@@ -450,6 +507,9 @@ std::vector<Row> Rows() {
       {kIcon, D::WrongType, Run::Window, {icon}},
       {kIcon, D::Unreadable, Run::Window, {std::string("cannot read ") + kIcon}},
       {kIcon, D::Folder, Run::Window, {std::string("cannot read ") + kIcon}},
+      {kIcon, D::Oversized, Run::Window,
+       {tooBig(kIcon, "a picture", "67174400") + "; the window keeps the default icon"}},
+      {kIcon, D::Pipe, Run::Window, {pipe(kIcon) + "; the window keeps the default icon"}},
 
       {kScript, D::Missing, Run::Script, {"cannot read the input script"}},
       {kScript, D::Empty, Run::Script, {}},
@@ -459,6 +519,9 @@ std::vector<Row> Rows() {
       {kScript, D::WrongType, Run::Script, {"line 1: "}},
       {kScript, D::Unreadable, Run::Script, {"cannot read the input script"}},
       {kScript, D::Folder, Run::Script, {"cannot read the input script"}},
+      {kScript, D::Oversized, Run::Script,
+       {"/script.txt: it is 107374182400 bytes, more than an input script may have (16777216 bytes)"}},
+      {kScript, D::Pipe, Run::Script, {"/script.txt: it is not a plain file but a pipe"}},
   };
 }
 
