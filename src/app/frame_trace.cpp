@@ -14,6 +14,7 @@
 #include "combat/enemy.h"
 #include "input/input_state.h"
 #include "platform/run_options.h"
+#include "platform/run_output_file.h"
 #include "player/heroine_table.h"
 #include "player/player.h"
 #include "ui/dialogue_box.h"
@@ -21,7 +22,7 @@
 
 namespace {
 
-std::FILE* traceFile = nullptr;
+RunOutputFile traceFile;
 int lastTracedFrame = 0;
 
 // Shortest text that reads back as exactly the same double.
@@ -128,15 +129,15 @@ void AppendEnemyTypes(std::string& out) {
 }
 
 void WriteTraceLine() {
-  if (traceFile == nullptr) return;
+  if (!traceFile.IsOpen()) return;
   // A scene played inside a stage frame (time over) presents its own frames before the stage frame
   // reads its input; that late read belongs to no new frame and is left out.
   const int frame = PresentedFrameCount();
   if (frame <= lastTracedFrame) return;
   lastTracedFrame = frame;
-  const std::string line = FormatTraceLine(frame);
-  std::fputs(line.c_str(), traceFile);
-  std::fputc('\n', traceFile);
+  std::string line = FormatTraceLine(frame);
+  line += '\n';
+  traceFile.Write(line);
 }
 
 }  // namespace
@@ -223,17 +224,15 @@ std::string FormatTraceLine(int frame) {
   return out;
 }
 
-bool OpenFrameTrace(const std::string& path) {
+bool OpenFrameTrace(const std::string& path, std::string& problem) {
   CloseFrameTrace();
-  traceFile = std::fopen(path.c_str(), "w");
   lastTracedFrame = 0;
-  if (traceFile == nullptr) return false;
+  if (!traceFile.Open(path, "the trace", problem)) return false;
   SetInputSampledHook(WriteTraceLine);
   return true;
 }
 
-void CloseFrameTrace() {
-  if (traceFile != nullptr) std::fclose(traceFile);
-  traceFile = nullptr;
+bool CloseFrameTrace() {
   SetInputSampledHook(nullptr);
+  return traceFile.Close();
 }

@@ -20,6 +20,7 @@
 #include "bot/bot.h"
 #include "input/input_state.h"
 #include "platform/file_system.h"
+#include "platform/input_record.h"
 #include "platform/platform.h"
 #include "platform/run_options.h"
 
@@ -82,7 +83,6 @@ int RunFulgorama(int argc, char** argv) {
   runOptions.headless = options.headless;
   runOptions.noDraw = options.noDraw;
   runOptions.maxFrames = options.maxFrames;
-  runOptions.recordPath = options.recordPath;
   runOptions.screenshots = options.screenshots;
   if (!options.inputPath.empty()) {
     std::vector<unsigned char> bytes;
@@ -109,8 +109,15 @@ int RunFulgorama(int argc, char** argv) {
     return 2;
   }
 
-  if (!options.tracePath.empty() && !OpenFrameTrace(options.tracePath)) {
-    std::fprintf(stderr, "fulgorama: cannot write the trace %s\n", options.tracePath.c_str());
+  std::string problem;
+  if (!options.tracePath.empty() && !OpenFrameTrace(options.tracePath, problem)) {
+    std::fprintf(stderr, "fulgorama: cannot write the trace %s: %s\n", options.tracePath.c_str(), problem.c_str());
+    return 2;
+  }
+  if (!options.recordPath.empty() && !OpenInputRecord(options.recordPath, problem)) {
+    std::fprintf(stderr, "fulgorama: cannot write the input record %s: %s\n", options.recordPath.c_str(),
+                 problem.c_str());
+    CloseFrameTrace();
     return 2;
   }
   ConfigurePlatformRun(runOptions);
@@ -125,6 +132,9 @@ int RunFulgorama(int argc, char** argv) {
                             options.practiceStage, options.practiceDifficulty);
   const int result = RunGame();
   StopBot();
-  CloseFrameTrace();
-  return result == 0 ? 0 : 1;
+  // A trace or record that lost lines is no record of the run: the run failed as a bad option does.
+  const bool traceWhole = CloseFrameTrace();
+  const bool recordWhole = CloseInputRecord();
+  if (result != 0) return 1;
+  return traceWhole && recordWhole ? 0 : 2;
 }

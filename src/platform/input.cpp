@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/file_system.h"
+#include "platform/input_record.h"
 #include "platform/input_script.h"
 #include "platform/key_codes.h"
 #include "platform/platform.h"
@@ -37,7 +38,6 @@ int SDLCALL WatchKeyPresses(void*, SDL_Event* event) {
 }
 SDL_GameController* controller = nullptr;
 PhysicalInputSource physicalInputSource = nullptr;
-std::FILE* recordFile = nullptr;
 std::vector<int> lastRecordedKeys;
 int lastRecordedPad = 0;
 
@@ -111,7 +111,7 @@ void ReadSource(FrameInput& state) {
 }
 
 void RecordFrame(const FrameInput& state) {
-  if (recordFile == nullptr) return;
+  if (!InputRecordOpen()) return;
   std::vector<int> keys;
   for (int keyCode : ScriptableKeyCodes()) {
     if (state.keys[keyCode]) keys.push_back(keyCode);
@@ -119,9 +119,7 @@ void RecordFrame(const FrameInput& state) {
   const int pad = state.pad & 0xFFFFF;  // directions and the sixteen buttons a script can name
   // Before the first line nothing is held, so only changes from that need a line.
   if (keys == lastRecordedKeys && pad == lastRecordedPad) return;
-  const std::string line = FormatInputScriptLine(core.presentedFrames, keys, pad);
-  std::fprintf(recordFile, "%s\n", line.c_str());
-  std::fflush(recordFile);
+  WriteInputRecordLine(FormatInputScriptLine(core.presentedFrames, keys, pad));
   lastRecordedKeys = keys;
   lastRecordedPad = pad;
 }
@@ -134,24 +132,14 @@ void InitInput() {
   SDL_AddEventWatch(WatchKeyPresses, nullptr);
   LoadControllerMappings();
   OpenFirstController();
-  if (!core.run.recordPath.empty()) {
-    recordFile = std::fopen(core.run.recordPath.c_str(), "w");
-    if (recordFile == nullptr) {
-      PlatformWarning("cannot write the input record " + core.run.recordPath);
-    } else {
-      std::fprintf(recordFile, "# fulgorama input record: frame, then the keys and pad buttons held from it on\n");
-    }
-    lastRecordedKeys.clear();
-    lastRecordedPad = 0;
-  }
+  lastRecordedKeys.clear();
+  lastRecordedPad = 0;
 }
 
 void ShutdownInput() {
   SDL_DelEventWatch(WatchKeyPresses, nullptr);
   if (controller != nullptr) SDL_GameControllerClose(controller);
   controller = nullptr;
-  if (recordFile != nullptr) std::fclose(recordFile);
-  recordFile = nullptr;
 }
 
 void HandleControllerEvent(const SDL_Event& event) {
