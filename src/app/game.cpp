@@ -23,6 +23,7 @@
 #include "platform/input_record.h"
 #include "platform/platform.h"
 #include "platform/run_options.h"
+#include "platform/stop_signals.h"
 
 namespace {
 
@@ -78,6 +79,7 @@ int RunFulgorama(int argc, char** argv) {
     std::puts("Fulgorama 1.0");
     return 0;
   }
+  CatchStopSignals();
 
   PlatformRunOptions runOptions;
   runOptions.headless = options.headless;
@@ -135,6 +137,7 @@ int RunFulgorama(int argc, char** argv) {
   // A trace or record that lost lines is no record of the run: the run failed as a bad option does.
   const bool traceWhole = CloseFrameTrace();
   const bool recordWhole = CloseInputRecord();
+  EndByStopSignal();
   if (result != 0) return 1;
   return traceWhole && recordWhole ? 0 : 2;
 }

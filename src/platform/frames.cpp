@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "platform/platform_core.h"
 #include "platform/platform_internal.h"
+#include "platform/stop_signals.h"
 
 namespace {
 
@@ -116,11 +117,15 @@ void SaveRequestedScreenshots() {
   }
 }
 
+// How often a game waiting in the background looks whether a stop signal came.
+constexpr int kStopSignalCheckMilliseconds = 100;
+
 // Holds the game while the window is in the background: no updates, no sound.
 void WaitWhileUnfocused() {
   PauseAllSound(true);
   SDL_Event event;
-  while (focusLost && !core.closed && SDL_WaitEvent(&event) != 0) {
+  while (focusLost && !core.closed && StopSignalNumber() == 0) {
+    if (SDL_WaitEventTimeout(&event, kStopSignalCheckMilliseconds) == 0) continue;
     if (event.type == SDL_QUIT) core.closed = true;
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focusLost = false;
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) core.closed = true;
@@ -231,5 +236,5 @@ int PumpMessages() {
   }
   if (focusLost && !core.closed) WaitWhileUnfocused();
   if (core.run.maxFrames > 0 && core.presentedFrames >= core.run.maxFrames) return 1;
-  return core.closed ? 1 : 0;
+  return core.closed || StopSignalNumber() != 0 ? 1 : 0;
 }
