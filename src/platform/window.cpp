@@ -9,6 +9,7 @@
 #include <ctime>
 #include <string>
 
+#include "platform/display_check.h"
 #include "platform/file_system.h"
 #include "platform/platform.h"
 #include "platform/platform_core.h"
@@ -82,6 +83,12 @@ void SetColorKey(int red, int green, int blue) {
 
 int InitPlatform() {
   if (core.renderer != nullptr) return 0;
+  if (!core.run.headless) {
+    if (const std::string why = NoDisplayBeforeStart(); !why.empty()) {
+      PlatformWarning(NoDisplayMessage(why));
+      return -1;
+    }
+  }
   if (core.run.headless) {
     // No window on screen: SDL's dummy video driver unless the caller chose one, and the software
     // renderer, which draws the same pixels everywhere.
@@ -109,6 +116,13 @@ int InitPlatform() {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     PlatformWarning(std::string("cannot start the video system: ") + SDL_GetError());
     return -1;
+  }
+  if (!core.run.headless) {
+    if (const std::string why = NoDisplayAfterStart(); !why.empty()) {
+      PlatformWarning(NoDisplayMessage(why));
+      SDL_Quit();
+      return -1;
+    }
   }
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);  // without pads the game still runs
 
