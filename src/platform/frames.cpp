@@ -111,8 +111,9 @@ void RestoreSelectedTarget() {
 
 void SaveRequestedScreenshots() {
   for (const ScreenshotRequest& request : core.run.screenshots) {
-    if (request.frame == core.presentedFrames && !SaveBackBuffer(request.path)) {
-      PlatformWarning("cannot save the screenshot " + request.path);
+    if (request.frame != core.presentedFrames) continue;
+    if (const std::string problem = SaveScreenshot(request.path); !problem.empty()) {
+      PlatformWarning("cannot save the screenshot " + request.path + ": " + problem);
     }
   }
 }
@@ -149,9 +150,9 @@ void InitFramePacing() {
   ChoosePacing();
 }
 
-bool SaveBackBuffer(const std::string& path) {
+bool ReadBackBuffer(std::vector<unsigned int>& pixels) {
   if (core.renderer == nullptr || core.backBuffer == nullptr) return false;
-  std::vector<unsigned int> pixels(static_cast<size_t>(kGameWidth) * kGameHeight);  // black
+  pixels.assign(static_cast<size_t>(kGameWidth) * kGameHeight, 0);  // black
   // Without drawing the back buffer is a single pixel that nothing is drawn into: the picture is
   // the black it starts as.
   if (!PlatformNoDraw()) {
@@ -162,18 +163,7 @@ bool SaveBackBuffer(const std::string& path) {
     if (result != 0) return false;
   }
   for (unsigned int& pixel : pixels) pixel &= 0x00FFFFFFu;
-  const bool isBmp = path.size() >= 4 && (path.compare(path.size() - 4, 4, ".bmp") == 0 ||
-                                          path.compare(path.size() - 4, 4, ".BMP") == 0);
-  if (!isBmp) return WritePng(path, pixels, kGameWidth, kGameHeight);
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kGameWidth, kGameHeight, 32,
-                                                            kGameWidth * 4, SDL_PIXELFORMAT_ARGB8888);
-  if (surface == nullptr) return false;
-  SDL_Surface* bgr = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_BGR24, 0);
-  SDL_FreeSurface(surface);
-  if (bgr == nullptr) return false;
-  const bool saved = SDL_SaveBMP(bgr, path.c_str()) == 0;
-  SDL_FreeSurface(bgr);
-  return saved;
+  return true;
 }
 
 void PresentFrame() {

@@ -73,8 +73,9 @@ void DestroyAllImages();
 
 // frames.cpp
 void InitFramePacing();
-// Saves the back buffer as presented (PNG or BMP by extension). False on failure.
-bool SaveBackBuffer(const std::string& path);
+// The back buffer as presented: kGameWidth x kGameHeight pixels, 0x00RRGGBB, row by row. False
+// when it cannot be read.
+bool ReadBackBuffer(std::vector<unsigned int>& pixels);
 
 // input.cpp
 void InitInput();
@@ -99,5 +100,14 @@ SDL_Surface* LoadBmpSurface(const char* path, std::string& problem, std::string*
 void ToggleFullscreen();
 void SaveUserScreenshot();
 
-// png_writer.cpp: rows of 0x00RRGGBB pixels, width * height of them.
-bool WritePng(const std::string& path, const std::vector<unsigned int>& pixels, int width, int height);
+// png_writer.cpp: the bytes of a PNG file of rows of 0x00RRGGBB pixels, width * height of them.
+bool EncodePng(const std::vector<unsigned int>& pixels, int width, int height, std::vector<unsigned char>& file);
+
+// screenshots.cpp. Each gives empty on success, else why the picture was not saved.
+// --screenshot N:PATH: the back buffer at the path the player named (PNG, or BMP for ".bmp"),
+// replacing what is there.
+std::string SaveScreenshot(const std::string& path);
+// F12: the back buffer as a PNG in a new file of `folder`, named `stem`.png, or `stem`-2.png and
+// so on when that is taken (by anything, a link included: nothing is written through a link).
+// `savedPath` receives the name taken.
+std::string SaveNewScreenshot(const std::string& folder, const std::string& stem, std::string& savedPath);

@@ -218,13 +218,11 @@ void SaveUserScreenshot() {
   const std::time_t now = std::time(nullptr);
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
-  std::string path = folder + "/screenshots/fulgorama-" + stamp + ".png";
-  for (int suffix = 2; access(path.c_str(), F_OK) == 0; ++suffix) {
-    path = folder + "/screenshots/fulgorama-" + stamp + "-" + std::to_string(suffix) + ".png";
-  }
-  if (SaveBackBuffer(path)) {
+  std::string path;
+  const std::string problem = SaveNewScreenshot(folder + "/screenshots", std::string("fulgorama-") + stamp, path);
+  if (problem.empty()) {
     std::fprintf(stderr, "fulgorama: screenshot saved to %s\n", path.c_str());
   } else {
-    PlatformWarning("cannot save the screenshot to " + path);
+    PlatformWarning("cannot save the screenshot to " + path + ": " + problem);
   }
 }
