@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cstdio>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -37,6 +38,7 @@ enum class Damage {
   Oversized,    // 100 GB, sparse (so it costs nothing on disk): far more than any file of its kind
   Pipe,         // a named pipe (FIFO) with nobody writing into it: a read would wait for good
   Link,         // a symbolic link to another file of the player's, which no write may go through
+  ManyLines,    // 100000 good lines: a pad mapping for each of as many pads, a script line a frame
 };
 
 // How the game is run: which part of it reads the file.
@@ -99,6 +101,7 @@ const char* DamageName(Damage damage) {
     case Damage::Oversized: return "Oversized";
     case Damage::Pipe: return "Pipe";
     case Damage::Link: return "Link";
+    case Damage::ManyLines: return "ManyLines";
   }
   return "";
 }
@@ -138,6 +141,22 @@ std::string ClaimHuge(const Row& row, std::string bytes) {
     for (std::size_t at = 14; at < 34; at += 4) Put32(bytes, at, 0x80000000u);
   } else if (name == kPadMappings || name == kScript) {
     bytes = "99999999999999999999 " + std::string(100000, 'z') + "\n";
+  }
+  return bytes;
+}
+
+// 100000 lines of the file's own kind, each good.
+std::string ManyLines(const Row& row) {
+  std::string bytes;
+  for (int line = 0; line < 100000; ++line) {
+    char text[160];
+    if (row.file == std::string(kPadMappings)) {
+      std::snprintf(text, sizeof text, "03000000%08x0000ff11000001000000,Pad %d,a:b0,b:b1,platform:Linux,\n", line,
+                    line);
+    } else {
+      std::snprintf(text, sizeof text, "%d %s\n", line, line % 2 == 0 ? "z" : "x");
+    }
+    bytes += text;
   }
   return bytes;
 }
@@ -216,6 +235,7 @@ class RobustnessTest : public ::testing::TestWithParam<Row> {
         WriteTextFile(folder_ + "/victim.dat", ValidSave());
         fs::create_symlink(folder_ + "/victim.dat", path);
         return true;
+      case Damage::ManyLines: bytes = ManyLines(row); break;
       case Damage::Oversized:
         WriteTextFile(path, bytes);
         return truncate(path.c_str(), 100LL * 1024 * 1024 * 1024) == 0;
@@ -497,6 +517,8 @@ std::vector<Row> Rows() {
       {kPadMappings, D::Oversized, Run::Title,
        {tooBig(kPadMappings, "a pad mapping file", "16777216") + "; its pad mappings are not used"}},
       {kPadMappings, D::Pipe, Run::Title, {pipe(kPadMappings) + "; its pad mappings are not used"}},
+      {kPadMappings, D::ManyLines, Run::Title,
+       {mappings + "maps more than 5000 pads for this system; the last 95000 are not used"}},
 
       {kIcon, D::Missing, Run::Window, {}},
       {kIcon, D::Empty, Run::Window, {icon + " (it is empty)"}},
@@ -522,6 +544,7 @@ std::vector<Row> Rows() {
       {kScript, D::Oversized, Run::Script,
        {"/script.txt: it is 107374182400 bytes, more than an input script may have (16777216 bytes)"}},
       {kScript, D::Pipe, Run::Script, {"/script.txt: it is not a plain file but a pipe"}},
+      {kScript, D::ManyLines, Run::Script, {}},
   };
 }
 
