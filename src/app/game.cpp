@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/command_line.h"
@@ -94,7 +95,7 @@ int RunFulgorama(int argc, char** argv) {
                    refusal.empty() ? "" : (": it " + refusal).c_str());
       return 2;
     }
-    const std::string text(bytes.begin(), bytes.end());
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     if (!ParseInputScript(text, runOptions.inputScript, error)) {
       std::fprintf(stderr, "fulgorama: %s: %s\n", options.inputPath.c_str(), error.c_str());
       return 2;

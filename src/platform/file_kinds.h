@@ -22,7 +22,8 @@ constexpr FileKind kSoundEffectFile = {"a sound effect", 16 * kMebibyte};
 constexpr FileKind kMusicFile = {"a music track", 128 * kMebibyte};
 // SDL's community mapping file, every system's pads in it, is well under 1 MB.
 constexpr FileKind kPadMappingFile = {"a pad mapping file", 16 * kMebibyte};
-// Hours of play recorded with a change in every frame; its lines take 12 bytes each in memory.
+// Hours of play recorded with a change in every frame; what such a script costs in memory is worked
+// out in input_script.h.
 constexpr FileKind kInputScriptFile = {"an input script", 16 * kMebibyte};
 // The save record is 34 bytes; bytes after it are kept when the game writes the file.
 constexpr FileKind kSaveFile = {"a save file", 64 * 1024};

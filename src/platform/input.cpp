@@ -94,8 +94,9 @@ void ReadDevices(FrameInput& state) {
 void ReadScript(FrameInput& state) {
   const InputScriptLine* line = InputScriptLineAt(core.run.inputScript, core.presentedFrames);
   if (line == nullptr) return;
-  for (int keyCode : line->keyCodes) {
-    if (keyCode >= 0 && keyCode < kKeyCodeLimit) state.keys[keyCode] = true;
+  const std::vector<int>& scriptable = ScriptableKeyCodes();
+  for (std::size_t index = 0; index < scriptable.size(); ++index) {
+    if ((line->keyMask & (1u << index)) != 0) state.keys[scriptable[index]] = true;
   }
   state.pad = line->padBits;
 }

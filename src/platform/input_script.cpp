@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <iterator>
 
 namespace {
 
@@ -66,12 +67,13 @@ int PadButtonBit(std::string_view token) {
   return 16 << (number - 1);
 }
 
+static_assert(std::size(kKeyTokens) <= 16, "every key a script names has its bit in keyMask");
+static_assert(sizeof(InputScriptLine) <= 12, "the memory a script takes is documented by this size");
+
 bool ApplyToken(std::string_view token, InputScriptLine& line) {
-  for (const KeyToken& key : kKeyTokens) {
-    if (token == key.token) {
-      if (std::find(line.keyCodes.begin(), line.keyCodes.end(), key.keyCode) == line.keyCodes.end()) {
-        line.keyCodes.push_back(key.keyCode);
-      }
+  for (std::size_t index = 0; index < std::size(kKeyTokens); ++index) {
+    if (token == kKeyTokens[index].token) {
+      line.keyMask = static_cast<std::uint16_t>(line.keyMask | (1u << index));
       return true;
     }
   }
@@ -106,6 +108,14 @@ std::vector<std::string_view> SplitWords(std::string_view text) {
 
 }  // namespace
 
+std::vector<int> InputScriptLine::KeyCodes() const {
+  std::vector<int> codes;
+  for (std::size_t index = 0; index < std::size(kKeyTokens); ++index) {
+    if ((keyMask & (1u << index)) != 0) codes.push_back(kKeyTokens[index].keyCode);
+  }
+  return codes;
+}
+
 bool ParseInputScript(std::string_view text, InputScript& script, std::string& error) {
   script.lines.clear();
   int lineNumber = 0;
@@ -136,7 +146,7 @@ bool ParseInputScript(std::string_view text, InputScript& script, std::string& e
           return false;
         }
       }
-      script.lines.push_back(std::move(parsed));
+      script.lines.push_back(parsed);
     }
     if (lineEnd == text.size()) break;
     lineStart = lineEnd + 1;

@@ -7,14 +7,23 @@
 //   60                from frame 60 nothing
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+// 12 bytes a line. A script is held whole; its frames rise line by line, so the largest script the
+// game reads (16 MiB, kInputScriptFile) holds at most 2.3 million lines: about 55 MB with the
+// text, 70 MB while the list of lines grows. Measured with such a script (one frame number a
+// line): 53 MB more than the same run without one (`/usr/bin/time -v build/fulgorama --headless
+// --no-draw --max-frames 2 --input FILE`).
 struct InputScriptLine {
   int frame = 0;
-  std::vector<int> keyCodes;  // DirectInput key codes held from this frame on
   int padBits = 0;            // pad state word held from this frame on
+  std::uint16_t keyMask = 0;  // bit i: the i-th of ScriptableKeyCodes() is held from this frame on
+
+  // The DirectInput key codes held, in the order ScriptableKeyCodes lists them.
+  std::vector<int> KeyCodes() const;
 };
 
 struct InputScript {

@@ -17,12 +17,13 @@ TEST(InputScriptTest, ReadsKeysPadButtonsDirectionsAndComments) {
       << error;
   ASSERT_EQ(script.lines.size(), 4u);
   EXPECT_EQ(script.lines[0].frame, 10);
-  EXPECT_EQ(script.lines[0].keyCodes, (std::vector<int>{44, 205}));
+  EXPECT_EQ(script.lines[0].KeyCodes(), (std::vector<int>{44, 205}));
   EXPECT_EQ(script.lines[1].padBits, 16 | (16 << 15) | 8 | 2);
-  EXPECT_TRUE(script.lines[1].keyCodes.empty());
-  EXPECT_TRUE(script.lines[2].keyCodes.empty());
+  EXPECT_TRUE(script.lines[1].KeyCodes().empty());
+  EXPECT_TRUE(script.lines[2].KeyCodes().empty());
   EXPECT_EQ(script.lines[2].padBits, 0);
-  EXPECT_EQ(script.lines[3].keyCodes, (std::vector<int>{1, 57, 30, 31, 45, 46, 200, 208, 203}));
+  // Every key named, in the order a recorded line lists them (x c a s space esc up down left).
+  EXPECT_EQ(script.lines[3].KeyCodes(), (std::vector<int>{45, 46, 30, 31, 57, 1, 200, 208, 203}));
 }
 
 TEST(InputScriptTest, TheLineInForceHoldsUntilTheNextLine) {
@@ -35,7 +36,7 @@ TEST(InputScriptTest, TheLineInForceHoldsUntilTheNextLine) {
   EXPECT_EQ(InputScriptLineAt(script, 8)->frame, 5);
   EXPECT_EQ(InputScriptLineAt(script, 9)->frame, 9);
   EXPECT_EQ(InputScriptLineAt(script, 11)->padBits, 32);
-  EXPECT_TRUE(InputScriptLineAt(script, 1000)->keyCodes.empty());
+  EXPECT_TRUE(InputScriptLineAt(script, 1000)->KeyCodes().empty());
 }
 
 TEST(InputScriptTest, BadLinesAreNamedByNumber) {
@@ -80,7 +81,7 @@ TEST(InputScriptTest, AFormattedLineReadsBackAsTheSameState) {
   ASSERT_EQ(script.lines.size(), 1u);
   EXPECT_EQ(script.lines[0].frame, 77);
   EXPECT_EQ(script.lines[0].padBits, pad);
-  std::vector<int> sortedKeys = script.lines[0].keyCodes;
+  std::vector<int> sortedKeys = script.lines[0].KeyCodes();
   std::sort(sortedKeys.begin(), sortedKeys.end());
   EXPECT_EQ(sortedKeys, (std::vector<int>{1, 44, 205}));
 }
