@@ -20,7 +20,7 @@ constexpr FileKind kPictureFile = {"a picture", 64 * kMebibyte + 64 * 1024};
 constexpr FileKind kSoundEffectFile = {"a sound effect", 16 * kMebibyte};
 // Twelve minutes of CD-quality sound; the game's tracks are loops of under 7 MB.
 constexpr FileKind kMusicFile = {"a music track", 128 * kMebibyte};
-// SDL's community mapping file, every system's pads in it, is well under 1 MB.
+// A mapping line is some 100 to 200 bytes: room for about 100000 of them, far more pads than exist.
 constexpr FileKind kPadMappingFile = {"a pad mapping file", 16 * kMebibyte};
 // Hours of play recorded with a change in every frame; what such a script costs in memory is worked
 // out in input_script.h.

@@ -43,8 +43,8 @@ bool SamePlatform(std::string_view named, const char* ours) {
   return named.size() == std::strlen(ours) && strncasecmp(named.data(), ours, named.size()) == 0;
 }
 
-// Several times the pads SDL's community file lists for any one system, and few enough that SDL
-// takes them all in a moment.
+// Far more pads than any machine has plugged in, and few enough that SDL takes them all in a
+// moment.
 constexpr int kMostPads = 5000;
 
 struct PadLines {
