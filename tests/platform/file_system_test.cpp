@@ -2,6 +2,7 @@
 #include "platform/file_system.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -156,6 +157,36 @@ TEST_F(FileSystemFolderTest, WhatIsNoPlainFileOrTooLargeIsRefusedUnreadWithItsRe
       EXPECT_EQ(size, 100u);
     }
   }
+}
+
+// Where a file's length decides an allocation, running out of memory is one more refusal, not the
+// end of the game: a 100 MB file (within a music track's limit) read with too little memory left.
+TEST_F(FileSystemFolderTest, RunningOutOfMemoryForAFileIsARefusal) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space, so no limit on it can be set";
+#else
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const std::string path = (folder_ / "long.wav").string();
+  std::ofstream(path).close();
+  ASSERT_EQ(truncate(path.c_str(), 100 * 1024 * 1024), 0);
+  EXPECT_EXIT(
+      {
+        // The address space in use now, and 32 MB more: far too little for 100 MB.
+        long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const rlim_t inUse = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+        rlimit limit;
+        limit.rlim_cur = inUse + 32 * 1024 * 1024;
+        limit.rlim_max = limit.rlim_cur;
+        setrlimit(RLIMIT_AS, &limit);
+        std::vector<unsigned char> bytes;
+        std::string refusal;
+        const bool read = ReadWholeFile(path, kMusicFile, bytes, &refusal);
+        const bool refused = !read && errno == ENOMEM && refusal == "cannot be held in memory (104857600 bytes)";
+        _exit(refused ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+#endif
 }
 
 TEST_F(FileSystemFolderTest, FoldersAreMadeWithTheirParentsButNotThroughAFile) {
