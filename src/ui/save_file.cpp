@@ -53,7 +53,7 @@ bool Replaceable(const std::string& path) {
   const int descriptor = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
   if (descriptor < 0) return false;
   close(descriptor);
-  return access(FolderOf(path).c_str(), W_OK | X_OK) == 0;
+  return faccessat(AT_FDCWD, FolderOf(path).c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
 bool ShippedFileIsReadOnly(const SaveFilePlaces& places) {

@@ -301,6 +301,34 @@ TEST_F(SavePlacesTest, TheSaveReplacesTheFileWholeKeepingItsBytesAndMode) {
   EXPECT_EQ(files, 1) << "a temporary file is left";
 }
 
+// The save replaces the file, which takes a new file in its folder: a file the player may write
+// in a folder they may not counts as one that cannot be written, and the save goes to their copy.
+TEST_F(SavePlacesTest, AWritableFileInAFolderThatIsNotGoesToThePlayersCopy) {
+  const Bytes shipped = SaveBytes(0, 0, 0, 0, 0, 0);
+  WriteBytes(places_.dataFile, shipped);
+  std::filesystem::permissions(places_.dataFile, std::filesystem::perms::all);
+  using std::filesystem::perms;
+  const perms readAndEnter = perms::owner_read | perms::owner_exec | perms::group_read | perms::group_exec |
+                             perms::others_read | perms::others_exec;
+  std::filesystem::permissions(PathOf("data"), readAndEnter);
+  SetPadButtons(12, 11, 10, 9, 13);
+  bool stored = false;
+  std::string message;
+  AsOrdinaryUser([&] {
+    CaptureStderr();
+    stored = StoreSavedButtons(places_);
+    message = GetCapturedStderr();
+    ResetInput();
+    LoadSavedButtons(places_);
+  });
+  std::filesystem::permissions(PathOf("data"), std::filesystem::perms::all);
+  EXPECT_TRUE(stored);
+  EXPECT_EQ(message, "");
+  EXPECT_EQ(ReadBytes(places_.dataFile), shipped) << "the shipped file is untouched";
+  EXPECT_EQ(GetInt(ReadBytes(places_.userFile), 14), 12);
+  EXPECT_EQ(input.padButton[Button::Fire], 12) << "the copy is read from then on";
+}
+
 // A disk that fills during the save leaves the old record exactly as it was, and the temporary
 // file is gone.
 TEST_F(SavePlacesTest, AFullDiskLeavesTheOldRecordWhole) {
