@@ -320,7 +320,6 @@ TEST_P(RobustnessTest, TheGamePlaysOnSaysWhatIsWrongAndKeepsTheFile) {
   EXPECT_EQ(after.exists, before.exists);
   EXPECT_EQ(after.isFolder, before.isFolder);
   EXPECT_EQ(after.type, before.type);
-  EXPECT_EQ(after.size, before.size);
   if (row.completedToRecord) {
     ASSERT_EQ(after.bytes.size(), 34u);
     for (std::size_t at = 0; at < after.bytes.size(); ++at) {
@@ -341,6 +340,7 @@ TEST_P(RobustnessTest, TheGamePlaysOnSaysWhatIsWrongAndKeepsTheFile) {
     }
     return;
   }
+  EXPECT_EQ(after.size, before.size);
   EXPECT_EQ(after.modified, before.modified) << "the damaged file was written";
   EXPECT_TRUE(after.bytes == before.bytes) << "the damaged file was changed";
 }
