@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/frame_pacing.h"
+#include "platform/picture_fit.h"
 #include "platform/platform.h"
 #include "platform/platform_core.h"
 #include "platform/platform_internal.h"
@@ -73,29 +74,17 @@ void WaitForDeadline() {
   pacing.nextDeadline += pacing.ticksPerFrame;
 }
 
-// Copies the back buffer into the window, scaled by the largest whole multiple that fits, centred.
+// Copies the back buffer into the window, placed and scaled as the options chose.
 void ShowBackBuffer() {
   SDL_SetRenderTarget(core.renderer, nullptr);
   int outputWidth = 0;
   int outputHeight = 0;
   SDL_GetRendererOutputSize(core.renderer, &outputWidth, &outputHeight);
-  int scale = std::min(outputWidth / kGameWidth, outputHeight / kGameHeight);
+  const PictureArea area = FitPicture(outputWidth, outputHeight, core.pictureScaling);
   SDL_SetRenderDrawColor(core.renderer, 0, 0, 0, 255);
   SDL_RenderClear(core.renderer);
-  SDL_Rect target;
-  if (scale >= 1) {
-    target = {(outputWidth - kGameWidth * scale) / 2, (outputHeight - kGameHeight * scale) / 2, kGameWidth * scale,
-              kGameHeight * scale};
-    SDL_SetTextureScaleMode(core.backBuffer, SDL_ScaleModeNearest);
-  } else {
-    // A window smaller than the picture: shrink it, keeping the shape.
-    const double fit = std::min(static_cast<double>(outputWidth) / kGameWidth,
-                                static_cast<double>(outputHeight) / kGameHeight);
-    const int width = static_cast<int>(kGameWidth * fit);
-    const int height = static_cast<int>(kGameHeight * fit);
-    target = {(outputWidth - width) / 2, (outputHeight - height) / 2, width, height};
-    SDL_SetTextureScaleMode(core.backBuffer, SDL_ScaleModeLinear);
-  }
+  const SDL_Rect target = {area.x, area.y, area.width, area.height};
+  SDL_SetTextureScaleMode(core.backBuffer, area.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   SDL_RenderCopy(core.renderer, core.backBuffer, nullptr, &target);
   SDL_RenderPresent(core.renderer);
 }

@@ -23,17 +23,28 @@ constexpr int kStickThreshold = 16384;  // half way: a resting stick never walks
 struct FrameInput {
   bool keys[kKeyCodeLimit] = {};
   int pad = 0;
+  int pressedLabel = 0;  // the label of the first key that went down since the last snapshot
 };
 
 FrameInput frameInput;
-// Keys pressed since the last snapshot: a tap shorter than a frame still reads as held for one frame.
-bool tappedSinceSnapshot[SDL_NUM_SCANCODES] = {};
+// The labels of keys pressed since the last snapshot: a tap shorter than a frame still reads as held
+// for one frame. More keys than this in one frame are read from the keyboard's state alone.
+constexpr int kTappedLabelLimit = 32;
+int tappedLabels[kTappedLabelLimit] = {};
+int tappedLabelCount = 0;
+int firstPressedLabel = 0;
 
 int SDLCALL WatchKeyPresses(void*, SDL_Event* event) {
-  if (event->type == SDL_KEYDOWN && event->key.keysym.scancode < SDL_NUM_SCANCODES) {
-    tappedSinceSnapshot[event->key.keysym.scancode] = true;
-  }
+  if (event->type != SDL_KEYDOWN) return 1;
+  const int label = event->key.keysym.sym;
+  if (tappedLabelCount < kTappedLabelLimit) tappedLabels[tappedLabelCount++] = label;
+  if (event->key.repeat == 0 && firstPressedLabel == 0) firstPressedLabel = label;
   return 1;
+}
+
+void ForgetKeyPresses() {
+  tappedLabelCount = 0;
+  firstPressedLabel = 0;
 }
 SDL_GameController* controller = nullptr;
 PhysicalInputSource physicalInputSource = nullptr;
@@ -80,14 +91,21 @@ int ReadControllerBits() {
 }
 
 void ReadDevices(FrameInput& state) {
+  // The labels of the keys down now (a few at most), as the player's layout marks them, and of
+  // the keys tapped since the last snapshot.
+  std::vector<int> downLabels(tappedLabels, tappedLabels + tappedLabelCount);
   int count = 0;
   const Uint8* keyboard = SDL_GetKeyboardState(&count);
-  for (int index = 0; index < kKeyCodeTableSize; ++index) {
-    const KeyCodeEntry& entry = kKeyCodeTable[index];
-    state.keys[entry.keyCode] =
-        (entry.scancode < count && keyboard[entry.scancode] != 0) || tappedSinceSnapshot[entry.scancode];
+  for (int scancode = 0; scancode < count; ++scancode) {
+    if (keyboard[scancode] != 0) downLabels.push_back(SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(scancode)));
   }
-  std::fill(std::begin(tappedSinceSnapshot), std::end(tappedSinceSnapshot), false);
+  for (int index = 0; index < kKeyCodeTableSize; ++index) {
+    const int keyCode = kKeyCodeTable[index].keyCode;
+    const int label = KeyLabelOfKeyCode(keyCode);
+    state.keys[keyCode] = label != 0 && std::find(downLabels.begin(), downLabels.end(), label) != downLabels.end();
+  }
+  state.pressedLabel = firstPressedLabel;
+  ForgetKeyPresses();
   state.pad = ReadControllerBits();
 }
 
@@ -130,7 +148,8 @@ void RecordFrame(const FrameInput& state) {
 
 void InitInput() {
   frameInput = FrameInput{};
-  std::fill(std::begin(tappedSinceSnapshot), std::end(tappedSinceSnapshot), false);
+  ForgetKeyPresses();
+  ResetKeyLabels();
   SDL_AddEventWatch(WatchKeyPresses, nullptr);
   LoadControllerMappings();
   OpenFirstController();
@@ -190,3 +209,5 @@ int IsKeyDown(int keyCode) {
 }
 
 int ReadPadState(int) { return frameInput.pad; }
+
+int PressedKeyLabel() { return frameInput.pressedLabel; }

@@ -15,6 +15,7 @@ struct KeyToken {
 constexpr KeyToken kKeyTokens[] = {
     {"z", 44},   {"x", 45},      {"c", 46},     {"a", 30},     {"s", 31},      {"space", 57},
     {"esc", 1},  {"up", 200},    {"down", 208}, {"left", 203}, {"right", 205},
+    {"f1", 59},  // the options key; last, so the lines of sessions without it read as before
 };
 
 struct PadToken {

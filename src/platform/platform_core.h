@@ -36,6 +36,8 @@ struct PlatformCore {
   // Settings made before InitPlatform.
   std::string windowTitle = "Fulgorama";
   bool windowed = true;
+  int windowScale = 1;     // the window is this whole multiple of the picture (1..3)
+  int pictureScaling = 0;  // 0 sharp (whole multiples), 1 fill (the largest 4:3 picture, smooth)
   int colorKeyRed = -1;  // -1: no colour key
   int colorKeyGreen = 0;
   int colorKeyBlue = 0;
@@ -93,6 +95,14 @@ void AddPadMappingsFromFile(const std::string& path);
 // images.cpp: a BMP file as a surface (the caller frees it), or null. `problem` says what is wrong
 // with a file that was read; it stays empty when the file could not be read at all.
 SDL_Surface* LoadBmpSurface(const char* path, std::string& problem);
+
+// display.cpp: the window scale that the display has room for, at most `wanted`; the player's
+// full-screen switch, told to the game.
+int FittingWindowScale(int wanted);
+void NotifyFullscreenToggled();
+
+// key_labels.cpp: every key code read from the key marked as on a US keyboard again.
+void ResetKeyLabels();
 
 // window.cpp
 void ToggleFullscreen();

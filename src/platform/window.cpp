@@ -114,8 +114,9 @@ int InitPlatform() {
   if (!core.windowed && !core.run.headless) windowFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   // A headless run never shows its frames in the window, so its window is a single pixel: the
   // pixels of a full-size one would be allocated and cleared for nothing.
-  const int windowWidth = core.run.headless ? 1 : kGameWidth;
-  const int windowHeight = core.run.headless ? 1 : kGameHeight;
+  const int startScale = FittingWindowScale(core.windowScale);
+  const int windowWidth = core.run.headless ? 1 : kGameWidth * startScale;
+  const int windowHeight = core.run.headless ? 1 : kGameHeight * startScale;
   core.window = SDL_CreateWindow(core.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                  windowWidth, windowHeight, windowFlags);
   if (core.window == nullptr) {
@@ -184,8 +185,8 @@ void ShutdownPlatform() {
 
 void ToggleFullscreen() {
   if (core.window == nullptr || core.run.headless) return;
-  const bool fullscreen = (SDL_GetWindowFlags(core.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  SDL_SetWindowFullscreen(core.window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  SetFullscreen(IsFullscreen() != 0 ? 0 : 1);
+  NotifyFullscreenToggled();
 }
 
 void SaveUserScreenshot() {
