@@ -13,10 +13,14 @@
 #include "bot/bot.h"
 #include "combat/enemy.h"
 #include "input/input_state.h"
+#include "input/key_bindings.h"
+#include "platform/platform.h"
 #include "platform/run_options.h"
 #include "player/heroine_table.h"
 #include "player/player.h"
 #include "ui/dialogue_box.h"
+#include "ui/options_screen.h"
+#include "ui/settings.h"
 #include "ui/text_encoding.h"
 
 namespace {
@@ -127,6 +131,23 @@ void AppendEnemyTypes(std::string& out) {
   for (; unusual != unusualCounts.end(); ++unusual) writeCount(unusual->first, unusual->second);
 }
 
+// The open options screen and the settings it shows.
+void AppendOptions(std::string& out) {
+  JsonObject options(out);
+  options.String("page", optionsScreen.page == OptionsPage::Controls ? "controls" : "options");
+  options.Int("row", optionsScreen.row);
+  options.Int("capturing", optionsScreen.capturing);
+  options.Int("musicVolume", settings.musicVolume);
+  options.Int("soundVolume", settings.soundVolume);
+  options.Int("fullscreen", settings.fullscreen);
+  options.Int("windowScale", settings.windowScale);
+  options.Int("fillScaling", settings.fillScaling);
+  JsonObject keys(options.Key("keys"));
+  for (int action = 0; action < BoundAction::Count; ++action) {
+    AppendQuoted(keys.Key(kBoundActions[action].settingName), KeyLabelName(settings.keys.label[action]));
+  }
+}
+
 void WriteTraceLine() {
   if (traceFile == nullptr) return;
   // A scene played inside a stage frame (time over) presents its own frames before the stage frame
@@ -200,6 +221,7 @@ void AppendTraceFields(std::string& out, int frame) {
     }
     rows += ']';
   }
+  if (currentScreen == Screen::Options) AppendOptions(line.Key("options"));
   AppendEnemyTypes(line.Key("enemyTypes"));
   line.Int("currentMusic", currentMusic);
   {

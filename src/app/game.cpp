@@ -22,6 +22,8 @@
 #include "platform/file_system.h"
 #include "platform/platform.h"
 #include "platform/run_options.h"
+#include "ui/settings_file.h"
+#include "ui/settings_start.h"
 
 namespace {
 
@@ -40,12 +42,14 @@ int RunGame() {
   SetArchiveExtension("dat");
   SetArchiveKey("");  // the build's archive key; the platform reads it from the settings
   SetWindowIcon(101);
+  ApplyStartDisplaySettings();
   if (InitPlatform() == -1) return -1;
   SetNearestSampling(0);
   offscreenTarget = CreateRenderTarget(640, 480, 0);
   SetColorKey(0, 255, 0);
   LoadImages();
   LoadSounds();
+  ApplySettingsAfterStart();
   SetFontStyle(2);
   run.scene = SceneId::Title;
   ResetInput();
@@ -112,6 +116,7 @@ int RunFulgorama(int argc, char** argv) {
     return 2;
   }
   ConfigurePlatformRun(runOptions);
+  LoadSettingsFile(options.settingsPath, options.headless);
   hasSeedOverride = options.hasSeed;
   seedOverride = options.seed;
   practiceStage = options.practiceStage;

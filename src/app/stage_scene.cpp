@@ -15,6 +15,7 @@
 #include "combat/enemy_update.h"
 #include "combat/world_sprites.h"
 #include "input/input_state.h"
+#include "input/options_key.h"
 #include "platform/platform.h"
 #include "player/heroine_table.h"
 #include "player/movement.h"
@@ -23,6 +24,7 @@
 #include "player/player_shots.h"
 #include "player/weapons.h"
 #include "ui/hud.h"
+#include "ui/options_screen.h"
 #include "ui/story_scenes.h"
 #include "world/floor.h"
 
@@ -180,5 +182,6 @@ void RunStageScene() {
     AdvanceStageFrame();
     ReadInput();
     HandleStageInput();
+    if (run.stageEnded == 0 && TakeOptionsKeyPress()) RunOptionsScreen(OptionsBackdrop::Stage);
   }
 }
