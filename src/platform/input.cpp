@@ -27,24 +27,41 @@ struct FrameInput {
 };
 
 FrameInput frameInput;
-// The labels of keys pressed since the last snapshot: a tap shorter than a frame still reads as held
-// for one frame. More keys than this in one frame are read from the keyboard's state alone.
-constexpr int kTappedLabelLimit = 32;
-int tappedLabels[kTappedLabelLimit] = {};
-int tappedLabelCount = 0;
+// Keys pressed since the last snapshot, by label and by place: a tap shorter than a frame still
+// reads as held for one frame. More keys than this in one frame are read from the keyboard alone.
+constexpr int kTappedKeyLimit = 32;
+struct TappedKey {
+  int label;
+  SDL_Scancode scancode;
+};
+TappedKey tappedKeys[kTappedKeyLimit] = {};
+int tappedKeyCount = 0;
 int firstPressedLabel = 0;
 
 int SDLCALL WatchKeyPresses(void*, SDL_Event* event) {
+  if (event->type == SDL_KEYMAPCHANGED) ForgetKeyboardLayout();
   if (event->type != SDL_KEYDOWN) return 1;
   const int label = event->key.keysym.sym;
-  if (tappedLabelCount < kTappedLabelLimit) tappedLabels[tappedLabelCount++] = label;
+  if (tappedKeyCount < kTappedKeyLimit) tappedKeys[tappedKeyCount++] = {label, event->key.keysym.scancode};
   if (event->key.repeat == 0 && firstPressedLabel == 0) firstPressedLabel = label;
   return 1;
 }
 
 void ForgetKeyPresses() {
-  tappedLabelCount = 0;
+  tappedKeyCount = 0;
   firstPressedLabel = 0;
+}
+
+// A key code's key was tapped: its label, or, for a code read by place, its place.
+bool Tapped(int label, SDL_Scancode scancode) {
+  for (int index = 0; index < tappedKeyCount; ++index) {
+    if (tappedKeys[index].label == label) return true;
+    if (scancode != SDL_SCANCODE_UNKNOWN && SDL_GetScancodeFromKey(label) == SDL_SCANCODE_UNKNOWN &&
+        tappedKeys[index].scancode == scancode) {
+      return true;
+    }
+  }
+  return false;
 }
 SDL_GameController* controller = nullptr;
 PhysicalInputSource physicalInputSource = nullptr;
@@ -91,18 +108,15 @@ int ReadControllerBits() {
 }
 
 void ReadDevices(FrameInput& state) {
-  // The labels of the keys down now (a few at most), as the player's layout marks them, and of
-  // the keys tapped since the last snapshot.
-  std::vector<int> downLabels(tappedLabels, tappedLabels + tappedLabelCount);
   int count = 0;
   const Uint8* keyboard = SDL_GetKeyboardState(&count);
-  for (int scancode = 0; scancode < count; ++scancode) {
-    if (keyboard[scancode] != 0) downLabels.push_back(SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(scancode)));
-  }
   for (int index = 0; index < kKeyCodeTableSize; ++index) {
     const int keyCode = kKeyCodeTable[index].keyCode;
     const int label = KeyLabelOfKeyCode(keyCode);
-    state.keys[keyCode] = label != 0 && std::find(downLabels.begin(), downLabels.end(), label) != downLabels.end();
+    if (label == 0) continue;
+    const SDL_Scancode scancode = ScancodeOfKeyCode(keyCode);
+    state.keys[keyCode] = (scancode != SDL_SCANCODE_UNKNOWN && scancode < count && keyboard[scancode] != 0) ||
+                          Tapped(label, scancode);
   }
   state.pressedLabel = firstPressedLabel;
   ForgetKeyPresses();

@@ -101,8 +101,11 @@ SDL_Surface* LoadBmpSurface(const char* path, std::string& problem);
 int FittingWindowScale(int wanted);
 void NotifyFullscreenToggled();
 
-// key_labels.cpp: every key code read from the key marked as on a US keyboard again.
+// key_labels.cpp: every key code read from the key marked as on a US keyboard again; the key a
+// code is read from on the present layout (SDL_SCANCODE_UNKNOWN for none); and a layout change.
 void ResetKeyLabels();
+SDL_Scancode ScancodeOfKeyCode(int keyCode);
+void ForgetKeyboardLayout();
 
 // window.cpp
 void ToggleFullscreen();

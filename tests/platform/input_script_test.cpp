@@ -69,6 +69,19 @@ TEST(InputScriptTest, BadLinesAreNamedByNumber) {
   }
 }
 
+// The options key has a token of its own, written after every older one, so a recorded line that
+// does not hold it reads exactly as before.
+TEST(InputScriptTest, TheOptionsKeyIsF1AndComesLastInALine) {
+  InputScript script;
+  std::string error;
+  ASSERT_TRUE(ParseInputScript("5 f1 z\n", script, error)) << error;
+  ASSERT_EQ(script.lines.size(), 1u);
+  EXPECT_EQ(script.lines[0].keyCodes, (std::vector<int>{59, 44}));
+  EXPECT_EQ(FormatInputScriptLine(5, {59, 44, 205}, 0), "5 z right f1");
+  EXPECT_EQ(ScriptableKeyCodes().back(), 59);
+  EXPECT_FALSE(ParseInputScript("5 F1\n", script, error)) << "tokens are lowercase";
+}
+
 TEST(InputScriptTest, AFormattedLineReadsBackAsTheSameState) {
   const std::vector<int> keys = {205, 44, 1};
   const int pad = 8 | 16 | (16 << 9);
