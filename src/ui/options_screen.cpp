@@ -47,6 +47,14 @@ void LatchHeldButtons() {
   for (int button = 0; button < Button::Count; ++button) input.latch[button] = input.held[button];
 }
 
+// The screen below gets its latches back as they were, so it goes on exactly where it stood; a
+// button still held from this screen must be let go first.
+void RestoreLatches(const int (&saved)[Button::Count]) {
+  for (int button = 0; button < Button::Count; ++button) {
+    input.latch[button] = saved[button] == 1 || input.held[button] == 1 ? 1 : 0;
+  }
+}
+
 void StepVolume(int& volume, int step) {
   volume = std::clamp(volume + step, 0, kLoudestVolumeLevel);
   SetVolumeLevels(settings.musicVolume, settings.soundVolume);
@@ -107,7 +115,9 @@ void HandleCapture(OptionsScreen& screen, const OptionsFrameKeys& keys) {
 
 void HandleControlsPage(OptionsScreen& screen, const OptionsFrameKeys& keys) {
   if (keys.optionsKey) screen.done = 1;
-  if (TakePress(Button::Fire) || TakePress(Button::Lock)) screen.page = OptionsPage::Options;
+  const bool fire = TakePress(Button::Fire);
+  const bool lock = TakePress(Button::Lock);
+  if (fire || lock) screen.page = OptionsPage::Options;
 }
 
 void HandleOptionsPage(OptionsScreen& screen, const OptionsFrameKeys& keys) {
@@ -129,9 +139,13 @@ void PrepareOptionsBackdrop() {
   if (optionsBackdropPicture == 0) optionsBackdropPicture = CreateRenderTarget(640, 480, 0);
 }
 
-int DisplayChoiceCount() { return std::max(LargestFittingWindowScale(), settings.windowScale) + 1; }
+int DisplayChoiceCount() { return LargestFittingWindowScale() + 1; }
 
-int CurrentDisplayChoice() { return settings.fullscreen != 0 ? DisplayChoiceCount() - 1 : settings.windowScale - 1; }
+// A window larger than the screen holds opens as the largest that fits, and shows as that.
+int CurrentDisplayChoice() {
+  if (settings.fullscreen != 0) return DisplayChoiceCount() - 1;
+  return std::min(settings.windowScale, LargestFittingWindowScale()) - 1;
+}
 
 void ChooseDisplay(int choice) {
   if (choice == DisplayChoiceCount() - 1) {
@@ -173,6 +187,8 @@ void RunOptionsScreen(int backdrop) {
   }
   currentScreen = Screen::Options;
   run.worldView = 0;
+  int savedLatches[Button::Count];
+  std::copy(std::begin(input.latch), std::end(input.latch), savedLatches);
   LatchHeldButtons();
   optionsScreen = OptionsScreen{};
   while (optionsScreen.done == 0 && FrameLoopMayContinue()) {
@@ -183,7 +199,7 @@ void RunOptionsScreen(int backdrop) {
     HandleOptionsInput(optionsScreen, {PressedKeyLabel(), TakeOptionsKeyPress()});
   }
   SaveSettingsFile();
-  LatchHeldButtons();
+  RestoreLatches(savedLatches);
   ArmOptionsKeyLatch();
   currentScreen = screenBefore;
   run.worldView = worldViewBefore;

@@ -64,8 +64,8 @@ void PrepareOptionsBackdrop();
 // released before it acts in the screen below.
 void RunOptionsScreen(int backdrop);
 
-// The display choices the screen offers: window x1 up to the largest that fits (or the one the
-// settings hold, if larger), then full screen; and which of them the settings hold now.
+// The display choices the screen offers: window x1 up to the largest the screen has room for, then
+// full screen; and which of them is in force now.
 int DisplayChoiceCount();
 int CurrentDisplayChoice();
 void ChooseDisplay(int choice);
