@@ -43,6 +43,7 @@ enum class Run {
   Stage,      // stage 1 for 300 frames, the opening skipped with Lock held
   Window,     // a window of SDL's dummy video driver for 30 frames (the icon is only read for a window)
   Script,     // the title with this file as the input script
+  Options,    // the title with this file as --settings: the options opened, the music down a step, closed
 };
 
 struct Row {
@@ -56,6 +57,9 @@ struct Row {
   // A save file shorter than its record is completed to the whole record when the buttons are
   // saved: every byte it had outside the fields stays, the new ones are zero or fields.
   bool completedToRecord = false;
+  // A settings file the game could read is written whole when the options close: it then holds
+  // the music volume the run chose.
+  bool settingsWritten = false;
 };
 
 // Shown by gtest in the name of each case and on failure.
@@ -72,12 +76,16 @@ const char* const kPadMappings = "gamecontrollerdb.txt";
 const char* const kArchive = "Data02.dat";
 const char* const kIcon = "icon.bmp";
 const char* const kScript = "script.txt";
+const char* const kSettings = "settings.ini";
 
 // The pad mapping file and the input script are the player's own: the test writes a good one first.
 const char* const kGoodPadMappings =
     "# a pad for the test\n"
     "03000000de280000ff11000001000000,Test Pad,a:b0,b:b1,x:b2,y:b3,leftx:a0,lefty:a1,platform:Linux,\n";
 const char* const kGoodScript = "# walk right, fire\n40 right\n70 right z\n120\n";
+const char* const kGoodSettings =
+    "# the player's settings\nmusic_volume = 10\nsound_volume = 8\nkey_fire = Z\nkey_lock = X\nkey_special = C\n"
+    "key_switch = A\nkey_pause = Space\ndisplay = window\nwindow_scale = 1\nscaling = sharp\n";
 
 const char* DamageName(Damage damage) {
   switch (damage) {
@@ -132,6 +140,8 @@ std::string ClaimHuge(const Row& row, std::string bytes) {
     for (std::size_t at = 14; at < 34; at += 4) Put32(bytes, at, 0x80000000u);
   } else if (name == kPadMappings || name == kScript) {
     bytes = "99999999999999999999 " + std::string(100000, 'z') + "\n";
+  } else if (name == kSettings) {
+    bytes = "music_volume = 99999999999999999999" + std::string(100000, 'z') + "\n";
   }
   return bytes;
 }
@@ -167,6 +177,7 @@ class RobustnessTest : public ::testing::TestWithParam<Row> {
     WriteTextFile(data_ + "/" + kSave, std::string(34, '\0'));  // as shipped: no assignment
     WriteTextFile(data_ + "/" + kPadMappings, kGoodPadMappings);
     WriteTextFile(folder_ + "/" + kScript, kGoodScript);
+    WriteTextFile(folder_ + "/" + kSettings, kGoodSettings);
   }
 
   // The sounds packed into an archive under the test key, in place of their folder.
@@ -182,7 +193,8 @@ class RobustnessTest : public ::testing::TestWithParam<Row> {
   }
 
   std::string PathOf(const Row& row) const {
-    return row.file == std::string(kScript) ? folder_ + "/" + kScript : data_ + "/" + row.file;
+    const bool besideData = row.file == std::string(kScript) || row.file == std::string(kSettings);
+    return besideData ? folder_ + "/" + row.file : data_ + "/" + row.file;
   }
 
   // Replaces the row's file by its damaged form. False when this damage cannot be made here.
@@ -250,6 +262,11 @@ class RobustnessTest : public ::testing::TestWithParam<Row> {
       case Run::Script:
         arguments.insert(arguments.end(), {"--max-frames", "300", "--input", script});
         break;
+      case Run::Options:
+        WriteTextFile(folder_ + "/options.txt", "20 f1\n22\n30 left\n32\n40 f1\n42\n");
+        arguments.insert(arguments.end(), {"--max-frames", "300", "--input", folder_ + "/options.txt", "--settings",
+                                           folder_ + "/" + kSettings});
+        break;
     }
     std::string command = "cd " + ShellQuote(folder_) + " && " + environment + ShellQuote(FULGORAMA_EXECUTABLE);
     for (const std::string& argument : arguments) command += " " + ShellQuote(argument);
@@ -314,6 +331,11 @@ TEST_P(RobustnessTest, TheGamePlaysOnSaysWhatIsWrongAndKeepsTheFile) {
 
   // A missing map is the one file the game creates: a blank map, as the format defines.
   const FileState after = StateOf(path);
+  if (row.settingsWritten) {
+    EXPECT_TRUE(after.exists && !after.isFolder);
+    EXPECT_NE(after.bytes.find("\nmusic_volume = 9\n"), std::string::npos) << after.bytes;
+    return;
+  }
   if (row.file == std::string(kMap) && row.damage == Damage::Missing) {
     EXPECT_TRUE(after.exists);
     return;
@@ -365,6 +387,8 @@ std::vector<Row> Rows() {
   const std::string shortMap = std::string(kMap) + " is ";
   const std::string archive = std::string(kArchive) + ": ";
   const std::string mappings = std::string(kPadMappings) + ": ";
+  const std::string settings = std::string(kSettings) + " ";
+  const std::string notWritten = "; the default settings are used, and changes last until the game ends";
   return {
       {kPicture, D::Missing, Run::Title, {std::string("cannot read ") + kPicture}},
       {kPicture, D::Empty, Run::Title, {picture + " (it is empty)"}},
@@ -459,6 +483,18 @@ std::vector<Row> Rows() {
       {kScript, D::WrongType, Run::Script, {"line 1: "}},
       {kScript, D::Unreadable, Run::Script, {"cannot read the input script"}},
       {kScript, D::Folder, Run::Script, {"cannot read the input script"}},
+
+      {kSettings, D::Missing, Run::Options, {}, false, false, true},
+      {kSettings, D::Empty, Run::Options, {}, false, false, true},
+      {kSettings, D::CutInHeader, Run::Options, {}, false, false, true},
+      {kSettings, D::CutInHalf, Run::Options,
+       {settings + "line 6: not a \"name = value\" line: \"key_spe\"; that line is ignored"}, false, false, true},
+      {kSettings, D::CutLastByte, Run::Options, {}, false, false, true},
+      {kSettings, D::RandomBytes, Run::Options, {settings + "is not UTF-8 text" + notWritten}},
+      {kSettings, D::HugeClaim, Run::Options, {settings + "is far too long to be a settings file" + notWritten}},
+      {kSettings, D::WrongType, Run::Options, {settings + "is not a text file (it holds zero bytes)" + notWritten}},
+      {kSettings, D::Unreadable, Run::Options, {settings + "cannot be read: Permission denied" + notWritten}},
+      {kSettings, D::Folder, Run::Options, {settings + "is not a plain file" + notWritten}},
   };
 }
 
