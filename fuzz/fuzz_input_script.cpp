@@ -15,7 +15,8 @@ namespace {
 bool SameLine(InputScriptLine first, InputScriptLine second) {
   std::sort(first.keyCodes.begin(), first.keyCodes.end());
   std::sort(second.keyCodes.begin(), second.keyCodes.end());
-  return first.frame == second.frame && first.padBits == second.padBits && first.keyCodes == second.keyCodes;
+  return first.frame == second.frame && first.padBits == second.padBits && first.keyCodes == second.keyCodes &&
+         first.pressedLabel == second.pressedLabel;
 }
 
 }  // namespace
@@ -34,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   std::string written;
   for (const InputScriptLine& line : script.lines) {
-    written += FormatInputScriptLine(line.frame, line.keyCodes, line.padBits) + "\n";
+    written += FormatInputScriptLine(line.frame, line.keyCodes, line.padBits, line.pressedLabel) + "\n";
   }
   InputScript readBack;
   if (!ParseInputScript(written, readBack, error) || readBack.lines.size() != script.lines.size()) std::abort();

@@ -66,6 +66,7 @@ bool Tapped(int label, SDL_Scancode scancode) {
 SDL_GameController* controller = nullptr;
 PhysicalInputSource physicalInputSource = nullptr;
 std::FILE* recordFile = nullptr;
+bool keyChoiceWanted = false;
 std::vector<int> lastRecordedKeys;
 int lastRecordedPad = 0;
 
@@ -130,6 +131,7 @@ void ReadScript(FrameInput& state) {
     if (keyCode >= 0 && keyCode < kKeyCodeLimit) state.keys[keyCode] = true;
   }
   state.pad = line->padBits;
+  if (line->frame == core.presentedFrames) state.pressedLabel = line->pressedLabel;
 }
 
 void ReadSource(FrameInput& state) {
@@ -149,9 +151,11 @@ void RecordFrame(const FrameInput& state) {
     if (state.keys[keyCode]) keys.push_back(keyCode);
   }
   const int pad = state.pad & 0xFFFFF;  // directions and the sixteen buttons a script can name
+  // A pressed key counts only while the game waits for one.
+  const int pressed = keyChoiceWanted ? state.pressedLabel : 0;
   // Before the first line nothing is held, so only changes from that need a line.
-  if (keys == lastRecordedKeys && pad == lastRecordedPad) return;
-  const std::string line = FormatInputScriptLine(core.presentedFrames, keys, pad);
+  if (keys == lastRecordedKeys && pad == lastRecordedPad && pressed == 0) return;
+  const std::string line = FormatInputScriptLine(core.presentedFrames, keys, pad, pressed);
   std::fprintf(recordFile, "%s\n", line.c_str());
   std::fflush(recordFile);
   lastRecordedKeys = keys;
@@ -164,6 +168,7 @@ void InitInput() {
   frameInput = FrameInput{};
   ForgetKeyPresses();
   ResetKeyLabels();
+  keyChoiceWanted = false;
   SDL_AddEventWatch(WatchKeyPresses, nullptr);
   LoadControllerMappings();
   OpenFirstController();
@@ -214,6 +219,8 @@ void SampleFrameInput() {
 }
 
 void SetPhysicalInputSource(PhysicalInputSource source) { physicalInputSource = source; }
+
+void SetKeyChoiceWanted(int wanted) { keyChoiceWanted = wanted != 0; }
 
 bool ReadsInputDevices() { return !core.run.headless || (physicalInputSource == nullptr && !core.run.useInputScript); }
 

@@ -67,6 +67,18 @@ int PadButtonBit(std::string_view token) {
   return 16 << (number - 1);
 }
 
+// "key:106" -> the label 106, else 0.
+int PressedLabel(std::string_view token) {
+  constexpr std::string_view kPrefix = "key:";
+  if (token.size() <= kPrefix.size() || token.substr(0, kPrefix.size()) != kPrefix) return 0;
+  int label = 0;
+  const char* first = token.data() + kPrefix.size();
+  const char* last = token.data() + token.size();
+  const auto [end, error] = std::from_chars(first, last, label);
+  if (error != std::errc() || end != last || *first == '0' || label < 1) return 0;
+  return label;
+}
+
 bool ApplyToken(std::string_view token, InputScriptLine& line) {
   for (const KeyToken& key : kKeyTokens) {
     if (token == key.token) {
@@ -84,6 +96,10 @@ bool ApplyToken(std::string_view token, InputScriptLine& line) {
   }
   if (const int bit = PadButtonBit(token); bit != 0) {
     line.padBits |= bit;
+    return true;
+  }
+  if (const int label = PressedLabel(token); label != 0) {
+    line.pressedLabel = label;
     return true;
   }
   return false;
@@ -153,7 +169,7 @@ const InputScriptLine* InputScriptLineAt(const InputScript& script, int frame) {
   return &*(after - 1);
 }
 
-std::string FormatInputScriptLine(int frame, const std::vector<int>& keyCodes, int padBits) {
+std::string FormatInputScriptLine(int frame, const std::vector<int>& keyCodes, int padBits, int pressedLabel) {
   std::string line = std::to_string(frame);
   for (const KeyToken& key : kKeyTokens) {
     if (std::find(keyCodes.begin(), keyCodes.end(), key.keyCode) != keyCodes.end()) {
@@ -170,6 +186,7 @@ std::string FormatInputScriptLine(int frame, const std::vector<int>& keyCodes, i
   for (int button = 1; button <= kPadButtonCount; ++button) {
     if ((padBits & (16 << (button - 1))) != 0) line += " pad" + std::to_string(button);
   }
+  if (pressedLabel > 0) line += " key:" + std::to_string(pressedLabel);
   return line;
 }
 

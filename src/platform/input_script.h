@@ -5,6 +5,7 @@
 //   30 z right        from frame 30 Z and cursor right are held
 //   45 pad1 pad-up    from frame 45 only the first pad button and pad up
 //   60                from frame 60 nothing
+//   61 key:106        in frame 61 the key marked J is pressed (while the options wait for a key)
 #pragma once
 
 #include <string>
@@ -15,6 +16,7 @@ struct InputScriptLine {
   int frame = 0;
   std::vector<int> keyCodes;  // DirectInput key codes held from this frame on
   int padBits = 0;            // pad state word held from this frame on
+  int pressedLabel = 0;       // the key (its label, SDL's key code) pressed in this line's frame only
 };
 
 struct InputScript {
@@ -27,8 +29,8 @@ bool ParseInputScript(std::string_view text, InputScript& script, std::string& e
 // The line in force at the given frame, or nullptr before the first line.
 const InputScriptLine* InputScriptLineAt(const InputScript& script, int frame);
 
-// One script line for the given state, with tokens in a fixed order ("120 z right pad1").
-std::string FormatInputScriptLine(int frame, const std::vector<int>& keyCodes, int padBits);
+// One script line for the given state, with tokens in a fixed order ("120 z right pad1 key:106").
+std::string FormatInputScriptLine(int frame, const std::vector<int>& keyCodes, int padBits, int pressedLabel = 0);
 
 // The key codes that scripts can name, in the order FormatInputScriptLine writes them.
 const std::vector<int>& ScriptableKeyCodes();

@@ -101,9 +101,12 @@ int KeyLabelOfKeyCode(int keyCode);
 int KeyLabelFromName(const char* name);
 // The name of a label (UTF-8, as KeyLabelFromName reads it); "" for 0 or a label without one.
 const char* KeyLabelName(int label);
-// The label of the first key that went down in the frame just sampled, 0 when none did. Always 0
-// while the input comes from a script or the bot: they hold key codes, not keys.
+// The label of the first key that went down in the frame just sampled, 0 when none did. From a
+// script it is the line's "key:N" in that line's frame; from the bot, always 0.
 int PressedKeyLabel();
+// 1 while the game waits for a key to be pressed (a key chosen in the options): the frames' pressed
+// keys then go into the input record, so that the session replays with the same choice.
+void SetKeyChoiceWanted(int wanted);
 // The first pad as a bit word: 1 down, 2 left, 4 right, 8 up (d-pad or left stick), controller
 // button i at 16 << i; the d-pad's own buttons set only their direction bits.
 int ReadPadState(int inputType);

@@ -174,6 +174,7 @@ void HandleOptionsInput(OptionsScreen& screen, const OptionsFrameKeys& keys) {
     }
   }
   screen.blink = (screen.blink + 1) % kBlinkPeriod;
+  SetKeyChoiceWanted(screen.capturing);
 }
 
 void RunOptionsScreen(int backdrop) {
@@ -198,6 +199,7 @@ void RunOptionsScreen(int backdrop) {
     ReadInput();
     HandleOptionsInput(optionsScreen, {PressedKeyLabel(), TakeOptionsKeyPress()});
   }
+  SetKeyChoiceWanted(0);
   SaveSettingsFile();
   RestoreLatches(savedLatches);
   ArmOptionsKeyLatch();

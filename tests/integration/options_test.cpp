@@ -171,4 +171,28 @@ TEST_F(OptionsTest, OnlyARunThatKeepsSettingsReadsAndWritesTheFile) {
   EXPECT_EQ(ReadTextFile(damaged), std::string("music_volume = 3\n\0\0\0", 20));
 }
 
+// A key chosen in the options goes into the input record, so the session replays with the same
+// choice: recorded from a script that gives Fire the J key (key:106) and then fires, replayed from
+// the record, the two traces are the same.
+TEST_F(OptionsTest, AKeyChosenInTheOptionsIsRecordedAndReplays) {
+  // The options, down to FIRE, Fire, the key marked J; closed; then in the stage Fire (z) held.
+  const std::string script = "5 f1\n6\n8 down\n9\n10 down\n11\n12 down\n13\n14 down\n15\n16 z\n17\n"
+                             "20 key:106\n22 f1\n23\n30 z\n60\n";
+  const std::string record = folder_ + "/record.txt";
+  const ScriptedRun recorded =
+      Run("recorded", script, {"--stage", "2", "--difficulty", "1", "--max-frames", "70", "--record", record});
+  ASSERT_EQ(recorded.result.exitStatus, 0) << recorded.result.errorOutput;
+  ASSERT_EQ(recorded.lines.size(), 70u);
+  EXPECT_EQ(ParseJson(recorded.lines[21])["options"]["keys"]["fire"].text, "J");
+  EXPECT_NE(ReadTextFile(record).find("\n20 key:106\n"), std::string::npos) << ReadTextFile(record);
+  bool fired = false;
+  for (const std::string& line : recorded.lines) fired = fired || ParseJson(line)["pools"]["playerShots"].Int() > 0;
+  EXPECT_TRUE(fired) << "z still means Fire in a script, whichever key Fire has";
+
+  const ScriptedRun replayed = Run("replayed", ReadTextFile(record), {"--stage", "2", "--difficulty", "1",
+                                                                    "--max-frames", "70"});
+  ASSERT_EQ(replayed.result.exitStatus, 0) << replayed.result.errorOutput;
+  EXPECT_EQ(replayed.lines, recorded.lines);
+}
+
 }  // namespace

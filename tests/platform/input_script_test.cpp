@@ -82,6 +82,24 @@ TEST(InputScriptTest, TheOptionsKeyIsF1AndComesLastInALine) {
   EXPECT_FALSE(ParseInputScript("5 F1\n", script, error)) << "tokens are lowercase";
 }
 
+// A key pressed while the options wait for one is written by its label, and holds only in its line's
+// frame (the script reader sees to that); it comes after every other token.
+TEST(InputScriptTest, APressedKeyIsItsLabelAfterTheOtherTokens) {
+  InputScript script;
+  std::string error;
+  ASSERT_TRUE(ParseInputScript("5 key:106 z\n6 key:1073741906\n", script, error)) << error;
+  ASSERT_EQ(script.lines.size(), 2u);
+  EXPECT_EQ(script.lines[0].pressedLabel, 106);
+  EXPECT_EQ(script.lines[0].keyCodes, (std::vector<int>{44}));
+  EXPECT_EQ(script.lines[1].pressedLabel, 1073741906);
+  EXPECT_EQ(FormatInputScriptLine(5, {44}, 16, 106), "5 z pad1 key:106");
+  EXPECT_EQ(FormatInputScriptLine(5, {44}, 0, 0), "5 z");
+  for (const char* bad : {"1 key:\n", "1 key:0\n", "1 key:-3\n", "1 key:j\n", "1 key:01\n", "1 key:99999999999\n"}) {
+    EXPECT_FALSE(ParseInputScript(bad, script, error)) << bad;
+    EXPECT_EQ(error.rfind("line 1: unknown key or button", 0), 0u) << error;
+  }
+}
+
 TEST(InputScriptTest, AFormattedLineReadsBackAsTheSameState) {
   const std::vector<int> keys = {205, 44, 1};
   const int pad = 8 | 16 | (16 << 9);

@@ -133,4 +133,44 @@ TEST_F(KeyLabelsTest, AScriptHoldsKeyCodesAndPressesNoKey) {
   EXPECT_EQ(PressedKeyLabel(), 0);
 }
 
+// A script's pressed key is pressed in its line's frame only.
+TEST_F(KeyLabelsTest, AScriptPressesItsKeyInItsLinesFrame) {
+  RestartWithScript("2 key:106\n");
+  const int expected[] = {0, SDLK_j, 0, 0};
+  for (const int label : expected) {
+    PresentFrame();
+    EXPECT_EQ(PressedKeyLabel(), label) << "frame " << PresentedFrameCount();
+  }
+}
+
+// The record names a pressed key only while the game waits for one, so a key chosen in the options
+// replays, and ordinary play records as it always did.
+TEST_F(KeyLabelsTest, ThePressedKeyIsRecordedOnlyWhileAKeyIsWanted) {
+  ShutdownPlatform();
+  const TemporaryFolder folder("pressed_key_record");
+  PlatformRunOptions options;
+  options.recordPath = folder / "record.txt";
+  StartPlatform(options);
+  PressKey(SDL_SCANCODE_J, SDLK_j);
+  PresentFrame();  // frame 1: not wanted
+  SetKeyChoiceWanted(1);
+  PresentFrame();  // frame 2: nothing pressed
+  PressKey(SDL_SCANCODE_J, SDLK_j);
+  PresentFrame();  // frame 3
+  SetKeyChoiceWanted(0);
+  PressKey(SDL_SCANCODE_K, SDLK_k);
+  PresentFrame();  // frame 4
+  ShutdownPlatform();
+  std::FILE* file = std::fopen((folder / "record.txt").c_str(), "r");
+  ASSERT_NE(file, nullptr);
+  std::string text;
+  char buffer[256];
+  while (std::fgets(buffer, sizeof buffer, file) != nullptr) {
+    if (buffer[0] != '#') text += buffer;
+  }
+  std::fclose(file);
+  EXPECT_EQ(text, "3 key:106\n");
+  StartPlatform(PlatformRunOptions{});
+}
+
 }  // namespace
