@@ -57,8 +57,7 @@ struct Row {
   // A save file shorter than its record is completed to the whole record when the buttons are
   // saved: every byte it had outside the fields stays, the new ones are zero or fields.
   bool completedToRecord = false;
-  // A settings file the game could read is written whole when the options close: it then holds
-  // the music volume the run chose.
+  // A settings file the game could read (or a missing one) is written whole when the options close.
   bool settingsWritten = false;
 };
 
@@ -331,13 +330,12 @@ TEST_P(RobustnessTest, TheGamePlaysOnSaysWhatIsWrongAndKeepsTheFile) {
 
   // A missing map is the one file the game creates: a blank map, as the format defines.
   const FileState after = StateOf(path);
-  if (row.settingsWritten) {
-    EXPECT_TRUE(after.exists && !after.isFolder);
-    EXPECT_NE(after.bytes.find("\nmusic_volume = 9\n"), std::string::npos) << after.bytes;
-    return;
-  }
   if (row.file == std::string(kMap) && row.damage == Damage::Missing) {
     EXPECT_TRUE(after.exists);
+    return;
+  }
+  if (row.settingsWritten) {  // it holds the music volume the run chose
+    EXPECT_NE(after.bytes.find("\nmusic_volume = 9\n"), std::string::npos) << after.bytes;
     return;
   }
   EXPECT_EQ(after.exists, before.exists);
