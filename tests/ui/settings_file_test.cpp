@@ -3,6 +3,7 @@
 #include "ui/settings_file.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -217,12 +218,12 @@ TEST_F(SettingsFileTest, WithoutAFolderForThePlayerTheSettingsLastUntilTheGameEn
 TEST_F(SettingsFileTest, AFailedWriteIsOneLineAndTheSettingsStay) {
   const std::filesystem::path lockedFolder = folder_.Path() / "locked";
   std::filesystem::create_directory(lockedFolder);
-  std::filesystem::permissions(lockedFolder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
-                                                 std::filesystem::perms::others_read |
-                                                 std::filesystem::perms::others_exec);
+  using std::filesystem::perms;
+  std::filesystem::permissions(lockedFolder, perms::owner_read | perms::owner_exec | perms::group_read |
+                                                 perms::group_exec | perms::others_read | perms::others_exec);
   const bool root = geteuid() == 0;
   if (root) ASSERT_EQ(seteuid(kNobody), 0);
-  if (access(lockedFolder.c_str(), W_OK) == 0) {
+  if (faccessat(AT_FDCWD, lockedFolder.c_str(), W_OK, AT_EACCESS) == 0) {
     if (root) ASSERT_EQ(seteuid(0), 0);
     GTEST_SKIP() << "a folder that cannot be written cannot be made here";
   }
