@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ConfigureArchives(true, "dat", keyChoice == 0 ? "" : (keyChoice == 1 ? kSeedKey : kWrongKey));
   for (const char* entry : kEntries) {
     std::vector<unsigned char> bytes;
-    if (!ReadDataFile(entry, bytes)) ReportUnreadableDataFile(entry);
+    if (!ReadDataFile(entry, kMusicFile, bytes)) ReportUnreadableDataFile(entry);
   }
   CloseArchives();
   return 0;

@@ -7,15 +7,19 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/input_script.h"
 
 namespace {
 
-bool SameLine(InputScriptLine first, InputScriptLine second) {
-  std::sort(first.keyCodes.begin(), first.keyCodes.end());
-  std::sort(second.keyCodes.begin(), second.keyCodes.end());
-  return first.frame == second.frame && first.padBits == second.padBits && first.keyCodes == second.keyCodes;
+bool SameLine(const InputScriptLine& first, const InputScriptLine& second) {
+  std::vector<int> firstKeys = first.KeyCodes();
+  std::vector<int> secondKeys = second.KeyCodes();
+  std::sort(firstKeys.begin(), firstKeys.end());
+  std::sort(secondKeys.begin(), secondKeys.end());
+  return first.frame == second.frame && first.padBits == second.padBits && firstKeys == secondKeys &&
+         first.pressedLabel == second.pressedLabel;
 }
 
 }  // namespace
@@ -34,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   std::string written;
   for (const InputScriptLine& line : script.lines) {
-    written += FormatInputScriptLine(line.frame, line.keyCodes, line.padBits) + "\n";
+    written += FormatInputScriptLine(line.frame, line.KeyCodes(), line.padBits, line.pressedLabel) + "\n";
   }
   InputScript readBack;
   if (!ParseInputScript(written, readBack, error) || readBack.lines.size() != script.lines.size()) std::abort();

@@ -1,5 +1,6 @@
 // The save file as the title reads it at every entry, and the key configuration's write to it.
-// The write touches only the marker and the five fields, and never shortens the file.
+// The write touches only the marker and the five fields, never shortens the file, and leaves no
+// temporary file behind.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -9,6 +10,7 @@
 
 #include "fuzz_folder.h"
 #include "input/input_state.h"
+#include "platform/new_files.h"
 #include "ui/save_data.h"
 #include "ui/save_file.h"
 
@@ -53,6 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool inButtons = at >= static_cast<size_t>(SavedButtonOffset(1)) && at < static_cast<size_t>(kSaveFileMinimumSize);
     const bool inField = inMarker || inButtons;
     if (!inField && after[at] != data[at]) std::abort();
+  }
+  if (std::FILE* left = std::fopen(TemporaryNameBeside(kPath, 0).c_str(), "rb")) {
+    std::fclose(left);
+    std::abort();
   }
   // What was stored reads back as stored.
   if (stored) {

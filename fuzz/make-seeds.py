@@ -197,6 +197,17 @@ def text_seeds():
     write("fuzz_dialogue_rows", "lead-byte-before-separator", b"abc\x82;def\x82")
 
 
+def settings_seeds():
+    write("fuzz_settings_file", "every-setting",
+          b"# Fulgorama settings\nmusic_volume = 3\nsound_volume = 10\ndisplay = fullscreen\nwindow_scale = 2\n"
+          b"scaling = fill\nkey_fire = J\nkey_lock = X\nkey_special = C\nkey_switch = A\nkey_pause = Space\n"
+          b"key_up = Up\nkey_down = Down\nkey_left = Left\nkey_right = Right\n")
+    write("fuzz_settings_file", "problems",
+          b"key_fire = X\nkey_lock = X\nkey_up = Escape\nmusic_volume = 11\ncolour = red\nno equals here\n"
+          b"key_pause = Left Shift\nmusic_volume = 2\nmusic_volume = 4\n")
+    write("fuzz_settings_file", "utf8-key-and-crlf", "key_switch = é\r\nDISPLAY = Window\r\n".encode("utf-8"))
+
+
 if __name__ == "__main__":
     map_seeds()
     save_seeds()
@@ -205,3 +216,4 @@ if __name__ == "__main__":
     archive_seeds()
     controller_seeds()
     text_seeds()
+    settings_seeds()

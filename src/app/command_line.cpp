@@ -49,6 +49,7 @@ const char* UsageText() {
          "  --input FILE          take keys and pad buttons from an input script\n"
          "  --record FILE         write this session's input as an input script\n"
          "  --trace FILE          write the game's state, one JSON line per frame\n"
+         "  --settings FILE       keep the options in FILE (a headless run reads none without it)\n"
          "  --max-frames N        end after frame N\n"
          "  --screenshot N:PATH   save frame N to PATH (.png or .bmp); repeatable\n"
          "  --bot                 let the bot play (a demo in a window; with --record its session\n"
@@ -67,7 +68,8 @@ bool ParseCommandLine(int argc, const char* const* argv, GameOptions& options, s
   for (int index = 1; index < argc; ++index) {
     const std::string option = argv[index] != nullptr ? argv[index] : "";
     const bool takesValue = option == "--data" || option == "--seed" || option == "--input" ||
-                            option == "--record" || option == "--trace" || option == "--max-frames" ||
+                            option == "--record" || option == "--trace" || option == "--settings" ||
+                            option == "--max-frames" ||
                             option == "--screenshot" || option == "--stage" || option == "--difficulty";
     std::string value;
     if (takesValue) {
@@ -99,14 +101,15 @@ bool ParseCommandLine(int argc, const char* const* argv, GameOptions& options, s
       }
       options.hasSeed = true;
       options.seed = static_cast<unsigned int>(number);
-    } else if (option == "--input" || option == "--record" || option == "--trace") {
+    } else if (option == "--input" || option == "--record" || option == "--trace" || option == "--settings") {
       if (value.empty()) {
         error = option + " needs a file name";
         return false;
       }
       std::string& target = option == "--input" ? options.inputPath
                             : option == "--record" ? options.recordPath
-                                                   : options.tracePath;
+                            : option == "--trace"  ? options.tracePath
+                                                   : options.settingsPath;
       target = Absolute(value);
     } else if (option == "--max-frames") {
       if (!ParseInteger(value, 1, INT_MAX, number)) {

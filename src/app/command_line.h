@@ -16,6 +16,7 @@ struct GameOptions {
   std::string inputPath;
   std::string recordPath;
   std::string tracePath;
+  std::string settingsPath;  // read and write these settings; a headless run has none otherwise
   int maxFrames = 0;
   std::vector<ScreenshotRequest> screenshots;
   bool bot = false;  // the bot plays in place of the keyboard, the pad and --input

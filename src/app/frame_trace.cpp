@@ -13,15 +13,20 @@
 #include "bot/bot.h"
 #include "combat/enemy.h"
 #include "input/input_state.h"
+#include "input/key_bindings.h"
+#include "platform/platform.h"
 #include "platform/run_options.h"
+#include "platform/run_output_file.h"
 #include "player/heroine_table.h"
 #include "player/player.h"
 #include "ui/dialogue_box.h"
+#include "ui/options_screen.h"
+#include "ui/settings.h"
 #include "ui/text_encoding.h"
 
 namespace {
 
-std::FILE* traceFile = nullptr;
+RunOutputFile traceFile;
 int lastTracedFrame = 0;
 
 // Shortest text that reads back as exactly the same double.
@@ -127,16 +132,33 @@ void AppendEnemyTypes(std::string& out) {
   for (; unusual != unusualCounts.end(); ++unusual) writeCount(unusual->first, unusual->second);
 }
 
+// The open options screen and the settings it shows.
+void AppendOptions(std::string& out) {
+  JsonObject options(out);
+  options.String("page", optionsScreen.page == OptionsPage::Controls ? "controls" : "options");
+  options.Int("row", optionsScreen.row);
+  options.Int("capturing", optionsScreen.capturing);
+  options.Int("musicVolume", settings.musicVolume);
+  options.Int("soundVolume", settings.soundVolume);
+  options.Int("fullscreen", settings.fullscreen);
+  options.Int("windowScale", settings.windowScale);
+  options.Int("fillScaling", settings.fillScaling);
+  JsonObject keys(options.Key("keys"));
+  for (int action = 0; action < BoundAction::Count; ++action) {
+    AppendQuoted(keys.Key(kBoundActions[action].settingName), KeyLabelName(settings.keys.label[action]));
+  }
+}
+
 void WriteTraceLine() {
-  if (traceFile == nullptr) return;
+  if (!traceFile.IsOpen()) return;
   // A scene played inside a stage frame (time over) presents its own frames before the stage frame
   // reads its input; that late read belongs to no new frame and is left out.
   const int frame = PresentedFrameCount();
   if (frame <= lastTracedFrame) return;
   lastTracedFrame = frame;
-  const std::string line = FormatTraceLine(frame);
-  std::fputs(line.c_str(), traceFile);
-  std::fputc('\n', traceFile);
+  std::string line = FormatTraceLine(frame);
+  line += '\n';
+  traceFile.Write(line);
 }
 
 }  // namespace
@@ -200,6 +222,7 @@ void AppendTraceFields(std::string& out, int frame) {
     }
     rows += ']';
   }
+  if (currentScreen == Screen::Options) AppendOptions(line.Key("options"));
   AppendEnemyTypes(line.Key("enemyTypes"));
   line.Int("currentMusic", currentMusic);
   {
@@ -223,17 +246,15 @@ std::string FormatTraceLine(int frame) {
   return out;
 }
 
-bool OpenFrameTrace(const std::string& path) {
+bool OpenFrameTrace(const std::string& path, std::string& problem) {
   CloseFrameTrace();
-  traceFile = std::fopen(path.c_str(), "w");
   lastTracedFrame = 0;
-  if (traceFile == nullptr) return false;
+  if (!traceFile.Open(path, "the trace", problem)) return false;
   SetInputSampledHook(WriteTraceLine);
   return true;
 }
 
-void CloseFrameTrace() {
-  if (traceFile != nullptr) std::fclose(traceFile);
-  traceFile = nullptr;
+bool CloseFrameTrace() {
   SetInputSampledHook(nullptr);
+  return traceFile.Close();
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/command_line.h"
@@ -20,9 +21,13 @@
 #include "bot/bot.h"
 #include "input/input_state.h"
 #include "platform/file_system.h"
+#include "platform/input_record.h"
 #include "platform/platform.h"
 #include "platform/run_options.h"
+#include "platform/stop_signals.h"
 #include "ui/frame.h"
+#include "ui/settings_file.h"
+#include "ui/settings_start.h"
 
 int RunGame(const GameOptions& options) {
   SetAfterFrameCheck(CheckInvariantsAfterFrame);
@@ -31,12 +36,14 @@ int RunGame(const GameOptions& options) {
   SetUseArchives(1);
   SetArchiveExtension("dat");
   SetArchiveKey("");  // the build's archive key; the platform reads it from the settings
+  ApplyStartDisplaySettings();
   if (InitPlatform() == -1) return -1;
   SetImageSampling(ImageSampling::Nearest);
   offscreenTarget = CreateRenderTarget(640, 480, 0);
   SetColorKey(0, 255, 0);
   LoadImages();
   LoadSounds();
+  ApplySettingsAfterStart();
   SetFontStyle(2);
   run.scene = SceneId::Title;
   ResetInput();
@@ -68,20 +75,22 @@ int RunFulgorama(int argc, char** argv) {
     std::puts("Fulgorama " FULGORAMA_VERSION);
     return 0;
   }
+  CatchStopSignals();
 
   PlatformRunOptions runOptions;
   runOptions.headless = options.headless;
   runOptions.noDraw = options.noDraw;
   runOptions.maxFrames = options.maxFrames;
-  runOptions.recordPath = options.recordPath;
   runOptions.screenshots = options.screenshots;
   if (!options.inputPath.empty()) {
     std::vector<unsigned char> bytes;
-    if (!ReadWholeFile(options.inputPath, bytes)) {
-      std::fprintf(stderr, "fulgorama: cannot read the input script %s\n", options.inputPath.c_str());
+    std::string refusal;
+    if (!ReadWholeFile(options.inputPath, kInputScriptFile, bytes, &refusal)) {
+      std::fprintf(stderr, "fulgorama: cannot read the input script %s%s\n", options.inputPath.c_str(),
+                   refusal.empty() ? "" : (": it " + refusal).c_str());
       return 2;
     }
-    const std::string text(bytes.begin(), bytes.end());
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     if (!ParseInputScript(text, runOptions.inputScript, error)) {
       std::fprintf(stderr, "fulgorama: %s: %s\n", options.inputPath.c_str(), error.c_str());
       return 2;
@@ -98,11 +107,19 @@ int RunFulgorama(int argc, char** argv) {
     return 2;
   }
 
-  if (!options.tracePath.empty() && !OpenFrameTrace(options.tracePath)) {
-    std::fprintf(stderr, "fulgorama: cannot write the trace %s\n", options.tracePath.c_str());
+  std::string problem;
+  if (!options.tracePath.empty() && !OpenFrameTrace(options.tracePath, problem)) {
+    std::fprintf(stderr, "fulgorama: cannot write the trace %s: %s\n", options.tracePath.c_str(), problem.c_str());
+    return 2;
+  }
+  if (!options.recordPath.empty() && !OpenInputRecord(options.recordPath, problem)) {
+    std::fprintf(stderr, "fulgorama: cannot write the input record %s: %s\n", options.recordPath.c_str(),
+                 problem.c_str());
+    CloseFrameTrace();
     return 2;
   }
   ConfigurePlatformRun(runOptions);
+  LoadSettingsFile(options.settingsPath, options.headless);
 
   if (options.checkInvariants) SetInvariantChecks(true);
   // The bot's own random numbers follow the game's seed, so a seeded bot run repeats exactly.
@@ -110,6 +127,10 @@ int RunFulgorama(int argc, char** argv) {
                             options.practiceStage, options.practiceDifficulty);
   const int result = RunGame(options);
   StopBot();
-  CloseFrameTrace();
-  return result == 0 ? 0 : 1;
+  // A trace or record that lost lines is no record of the run: the run failed as a bad option does.
+  const bool traceWhole = CloseFrameTrace();
+  const bool recordWhole = CloseInputRecord();
+  EndByStopSignal();
+  if (result != 0) return 1;
+  return traceWhole && recordWhole ? 0 : 2;
 }

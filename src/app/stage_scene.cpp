@@ -13,6 +13,7 @@
 #include "combat/enemy_update.h"
 #include "combat/world_sprites.h"
 #include "input/input_state.h"
+#include "input/options_key.h"
 #include "platform/platform.h"
 #include "player/heroine_table.h"
 #include "player/movement.h"
@@ -22,6 +23,7 @@
 #include "player/weapons.h"
 #include "ui/frame.h"
 #include "ui/hud.h"
+#include "ui/options_screen.h"
 #include "ui/story_scenes.h"
 #include "world/floor.h"
 
@@ -179,5 +181,6 @@ void RunStageScene() {
     AdvanceStageFrame();
     ReadInput();
     HandleStageInput();
+    if (run.stageEnded == 0 && TakeOptionsKeyPress()) RunOptionsScreen(OptionsBackdrop::Stage);
   }
 }

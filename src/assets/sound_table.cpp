@@ -1,5 +1,6 @@
 #include "assets/sound_table.h"
 
+#include "assets/volume_levels.h"
 #include "platform/platform.h"
 
 SoundTable soundTable;
@@ -24,7 +25,7 @@ const SoundFile* FindMusic(int id) {
 void LoadSounds() {
   for (const SoundFile& effect : kSoundEffectFiles) {
     const int handle = LoadSound(effect.path, kSoundBuffers, -1);
-    SetSoundVolume(effect.volume, handle);
+    SetSoundVolume(ScaledVolume(effect.volume, volumeLevels.sound), handle);
     soundTable.handle[effect.id] = handle;
   }
 }
@@ -40,7 +41,7 @@ void PlayMusic(int id) {
   DeleteSound(musicHandle);
   if (const SoundFile* track = FindMusic(id)) {
     musicHandle = LoadSound(track->path, kSoundBuffers, -1);
-    SetSoundVolume(track->volume, musicHandle);
+    SetSoundVolume(ScaledVolume(track->volume, volumeLevels.music), musicHandle);
   }
   // For an id without a track the handle was just released, so this plays nothing: the music stops.
   PlaySound(musicHandle, kPlayLooping, kFromStart);

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <string_view>
 
 namespace {
@@ -153,7 +154,8 @@ void ReportEntryError(OpenArchive& archive, zip_error_t* error) {
 }
 
 // A missing entry is not an archive problem: the caller decides whether a missing file matters.
-bool ReadArchiveEntry(OpenArchive& archive, const std::string& entryName, std::vector<unsigned char>& bytes) {
+bool ReadArchiveEntry(OpenArchive& archive, const std::string& entryName, const FileKind& kind,
+                      std::vector<unsigned char>& bytes) {
   if (!OpenIfNeeded(archive)) return false;
   const zip_int64_t index = zip_name_locate(archive.zip, entryName.c_str(), ZIP_FL_ENC_RAW);
   if (index < 0) return false;
@@ -165,8 +167,7 @@ bool ReadArchiveEntry(OpenArchive& archive, const std::string& entryName, std::v
     return false;
   }
   // Sizes come from the archive's directory; a damaged one must not make us allocate gigabytes.
-  constexpr zip_uint64_t kLargestEntry = 512u * 1024u * 1024u;
-  if (stat.size > kLargestEntry) {
+  if (stat.size > kind.sizeLimit) {
     ReportArchiveProblem(archive, "the data archive is damaged (an entry claims an impossible size); "
                                   "some of its files will be missing");
     return false;
@@ -184,7 +185,15 @@ bool ReadArchiveEntry(OpenArchive& archive, const std::string& entryName, std::v
     ReportEntryError(archive, zip_get_error(archive.zip));
     return false;
   }
-  std::vector<unsigned char> contents(static_cast<std::size_t>(stat.size));
+  std::vector<unsigned char> contents;
+  try {
+    contents.resize(static_cast<std::size_t>(stat.size));
+  } catch (const std::bad_alloc&) {
+    zip_fclose(file);
+    PlatformWarning("cannot read " + archive.fileName + ": its entry " + entryName + " (" + std::to_string(stat.size) +
+                    " bytes) cannot be held in memory");
+    return false;
+  }
   zip_uint64_t done = 0;
   bool failed = false;
   while (done < stat.size) {
@@ -236,9 +245,11 @@ void ConfigureArchives(bool useArchives, const std::string& extension, const std
   settings.applied = true;
 }
 
-bool ReadDataFile(const std::string& path, std::vector<unsigned char>& bytes) {
+bool ReadDataFile(const std::string& path, const FileKind& kind, std::vector<unsigned char>& bytes,
+                  std::string* refusal) {
   ApplySettingsIfChanged();
-  if (!IsDataFolderPath(path)) return ReadWholeFile(path, bytes);
+  if (refusal != nullptr) refusal->clear();
+  if (!IsDataFolderPath(path)) return ReadWholeFile(path, kind, bytes, refusal);
 
   std::size_t folderIndex = 0;
   std::string entryName;
@@ -246,24 +257,24 @@ bool ReadDataFile(const std::string& path, std::vector<unsigned char>& bytes) {
 
   // A folder that exists replaces its archive completely: developers edit data in the folders.
   std::error_code error;
-  if (std::filesystem::is_directory(kDataFolders[folderIndex], error)) return ReadWholeFile(path, bytes);
+  if (std::filesystem::is_directory(kDataFolders[folderIndex], error)) return ReadWholeFile(path, kind, bytes, refusal);
   if (!state.useArchives || state.extension.empty()) return false;
   OpenArchive& archive = state.archives[folderIndex];
   if (!std::filesystem::is_regular_file(archive.fileName, error)) return false;
-  return ReadArchiveEntry(archive, entryName, bytes);
+  return ReadArchiveEntry(archive, entryName, kind, bytes);
 }
 
-bool ReadDataFileStart(const std::string& path, std::size_t count, std::vector<unsigned char>& start,
-                       std::uint64_t& fileSize) {
+bool ReadDataFileStart(const std::string& path, const FileKind& kind, std::size_t count,
+                       std::vector<unsigned char>& start, std::uint64_t& fileSize) {
   ApplySettingsIfChanged();
-  if (!IsDataFolderPath(path)) return ReadFileStart(path, count, start, fileSize);
+  if (!IsDataFolderPath(path)) return ReadFileStart(path, kind, count, start, fileSize);
   std::size_t folderIndex = 0;
   std::string entryName;
   if (!SplitDataPath(path, folderIndex, entryName)) return false;
   std::error_code error;
   // An archive's entry is only known good once read to its end.
   if (!std::filesystem::is_directory(kDataFolders[folderIndex], error)) return false;
-  return ReadFileStart(path, count, start, fileSize);
+  return ReadFileStart(path, kind, count, start, fileSize);
 }
 
 bool DataArchiveProblemReported(const std::string& path) {
@@ -272,11 +283,12 @@ bool DataArchiveProblemReported(const std::string& path) {
   return SplitDataPath(path, folderIndex, entryName) && state.archives[folderIndex].problemReported;
 }
 
-void ReportUnreadableDataFile(const std::string& path) {
+void ReportUnreadableDataFile(const std::string& path, const std::string& refusal) {
   std::size_t folderIndex = 0;
   std::string entryName;
+  const std::string unreadable = "cannot read " + path + (refusal.empty() ? "" : ": it " + refusal);
   if (!SplitDataPath(path, folderIndex, entryName)) {
-    PlatformWarning("cannot read " + path);
+    PlatformWarning(unreadable);
     return;
   }
   OpenArchive& archive = state.archives[folderIndex];
@@ -292,7 +304,7 @@ void ReportUnreadableDataFile(const std::string& path) {
     archive.missingReported = true;
     return;
   }
-  PlatformWarning("cannot read " + path);
+  PlatformWarning(unreadable);
 }
 
 void CloseArchives() {

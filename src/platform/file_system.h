@@ -8,16 +8,29 @@
 #include <string>
 #include <vector>
 
-// The whole file into `bytes`. False when it is not a plain file or cannot be read to its end
-// (errno then tells why); `bytes` is left as it was.
-bool ReadWholeFile(const std::string& path, std::vector<unsigned char>& bytes);
-// Reads at most the first `count` bytes of a regular file into `start`, and its whole size. False
-// with errno set when it is no regular file or cannot be read.
-bool ReadFileStart(const std::string& path, std::size_t count, std::vector<unsigned char>& start,
-                   std::uint64_t& fileSize);
+#include "platform/file_kinds.h"
 
-// Makes the folder and any missing parents. True when it exists afterwards; false with errno set.
-bool MakeFolders(const std::string& folder);
+// Opens a file to read without ever waiting (a pipe or a device is opened without blocking) and
+// checks what was opened before a byte is read: only a plain file of at most the kind's limit is
+// kept. Returns the descriptor and tells the file's size; -1 with errno set otherwise (EISDIR,
+// ENODEV for what is not a plain file, EFBIG for one over the limit), and `refusal` (when given)
+// then says why in words that follow the file's name ("is not a plain file but a pipe"); it is
+// left empty for a missing or unreadable file, whose errno says enough.
+int OpenFileToRead(const std::string& path, const FileKind& kind, std::uint64_t& size, std::string* refusal = nullptr);
+
+// The whole file into `bytes`, opened as OpenFileToRead does. False when it is refused or cannot
+// be read to its end (errno then tells why, `refusal` as above); `bytes` is left as it was. A file
+// that grows while it is read is read on, up to the limit.
+bool ReadWholeFile(const std::string& path, const FileKind& kind, std::vector<unsigned char>& bytes,
+                   std::string* refusal = nullptr);
+// Reads at most the first `count` bytes of the file into `start`, and its whole size. False as
+// for ReadWholeFile.
+bool ReadFileStart(const std::string& path, const FileKind& kind, std::size_t count, std::vector<unsigned char>& start,
+                   std::uint64_t& fileSize, std::string* refusal = nullptr);
+
+// Makes the folder and any missing parents with the given mode. True when it exists afterwards;
+// false with errno set.
+bool MakeFolders(const std::string& folder, unsigned int mode = 0755);
 
 // The player's own folder for this game: $XDG_DATA_HOME/fulgorama, else
 // $HOME/.local/share/fulgorama. Only an absolute path counts for either variable (the XDG rule

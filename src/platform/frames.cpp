@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "platform/frame_pacing.h"
+#include "platform/picture_fit.h"
 #include "platform/platform.h"
 #include "platform/platform_core.h"
 #include "platform/platform_internal.h"
+#include "platform/stop_signals.h"
 
 namespace {
 
@@ -72,29 +74,17 @@ void WaitForDeadline() {
   pacing.nextDeadline += pacing.ticksPerFrame;
 }
 
-// Copies the back buffer into the window, scaled by the largest whole multiple that fits, centred.
+// Copies the back buffer into the window, placed and scaled as the options chose.
 void ShowBackBuffer() {
   SDL_SetRenderTarget(core.renderer, nullptr);
   int outputWidth = 0;
   int outputHeight = 0;
   SDL_GetRendererOutputSize(core.renderer, &outputWidth, &outputHeight);
-  int scale = std::min(outputWidth / kGameWidth, outputHeight / kGameHeight);
+  const PictureArea area = FitPicture(outputWidth, outputHeight, core.pictureScaling);
   SDL_SetRenderDrawColor(core.renderer, 0, 0, 0, 255);
   SDL_RenderClear(core.renderer);
-  SDL_Rect target;
-  if (scale >= 1) {
-    target = {(outputWidth - kGameWidth * scale) / 2, (outputHeight - kGameHeight * scale) / 2, kGameWidth * scale,
-              kGameHeight * scale};
-    SDL_SetTextureScaleMode(core.backBuffer, SDL_ScaleModeNearest);
-  } else {
-    // A window smaller than the picture: shrink it, keeping the shape.
-    const double fit = std::min(static_cast<double>(outputWidth) / kGameWidth,
-                                static_cast<double>(outputHeight) / kGameHeight);
-    const int width = static_cast<int>(kGameWidth * fit);
-    const int height = static_cast<int>(kGameHeight * fit);
-    target = {(outputWidth - width) / 2, (outputHeight - height) / 2, width, height};
-    SDL_SetTextureScaleMode(core.backBuffer, SDL_ScaleModeLinear);
-  }
+  const SDL_Rect target = {area.x, area.y, area.width, area.height};
+  SDL_SetTextureScaleMode(core.backBuffer, area.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   SDL_RenderCopy(core.renderer, core.backBuffer, nullptr, &target);
   SDL_RenderPresent(core.renderer);
 }
@@ -109,17 +99,22 @@ void RestoreSelectedTarget() {
 
 void SaveRequestedScreenshots() {
   for (const ScreenshotRequest& request : core.run.screenshots) {
-    if (request.frame == core.presentedFrames && !SaveBackBuffer(request.path)) {
-      PlatformWarning("cannot save the screenshot " + request.path);
+    if (request.frame != core.presentedFrames) continue;
+    if (const std::string problem = SaveScreenshot(request.path); !problem.empty()) {
+      PlatformWarning("cannot save the screenshot " + request.path + ": " + problem);
     }
   }
 }
+
+// How often a game waiting in the background looks whether a stop signal came.
+constexpr int kStopSignalCheckMilliseconds = 100;
 
 // Holds the game while the window is in the background: no updates, no sound.
 void WaitWhileUnfocused() {
   PauseAllSound(true);
   SDL_Event event;
-  while (focusLost && !core.closed && SDL_WaitEvent(&event) != 0) {
+  while (focusLost && !core.closed && StopSignalNumber() == 0) {
+    if (SDL_WaitEventTimeout(&event, kStopSignalCheckMilliseconds) == 0) continue;
     if (event.type == SDL_QUIT) core.closed = true;
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focusLost = false;
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) core.closed = true;
@@ -180,9 +175,9 @@ void InitFramePacing() {
   ChoosePacing();
 }
 
-bool SaveBackBuffer(const std::string& path) {
+bool ReadBackBuffer(std::vector<unsigned int>& pixels) {
   if (core.renderer == nullptr || core.backBuffer == nullptr) return false;
-  std::vector<unsigned int> pixels(static_cast<size_t>(kGameWidth) * kGameHeight);  // black
+  pixels.assign(static_cast<size_t>(kGameWidth) * kGameHeight, 0);  // black
   // Without drawing the back buffer is a single pixel that nothing is drawn into: the picture is
   // the black it starts as.
   if (!PlatformNoDraw()) {
@@ -193,18 +188,7 @@ bool SaveBackBuffer(const std::string& path) {
     if (result != 0) return false;
   }
   for (unsigned int& pixel : pixels) pixel &= 0x00FFFFFFu;
-  const bool isBmp = path.size() >= 4 && (path.compare(path.size() - 4, 4, ".bmp") == 0 ||
-                                          path.compare(path.size() - 4, 4, ".BMP") == 0);
-  if (!isBmp) return WritePng(path, pixels, kGameWidth, kGameHeight);
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kGameWidth, kGameHeight, 32,
-                                                            kGameWidth * 4, SDL_PIXELFORMAT_ARGB8888);
-  if (surface == nullptr) return false;
-  SDL_Surface* bgr = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_BGR24, 0);
-  SDL_FreeSurface(surface);
-  if (bgr == nullptr) return false;
-  const bool saved = SDL_SaveBMP(bgr, path.c_str()) == 0;
-  SDL_FreeSurface(bgr);
-  return saved;
+  return true;
 }
 
 // The end of a frame, in order: the screenshots asked for; in a window the picture shown, the pace
@@ -254,5 +238,5 @@ int PumpMessages() {
   }
   if (focusLost && !core.closed) WaitWhileUnfocused();
   if (core.run.maxFrames > 0 && core.presentedFrames >= core.run.maxFrames) return 1;
-  return core.closed ? 1 : 0;
+  return core.closed || StopSignalNumber() != 0 ? 1 : 0;
 }

@@ -147,15 +147,15 @@ void CopyWhole(const ImageRecord& record, SDL_Texture* texture, int x, int y) {
 bool PlainBmpInFolder(const char* path, int& width, int& height) {
   std::vector<unsigned char> start;
   std::uint64_t fileSize = 0;
-  return path != nullptr && ReadDataFileStart(path, kPlainBmpHeaderBytes, start, fileSize) &&
+  return path != nullptr && ReadDataFileStart(path, kPictureFile, kPlainBmpHeaderBytes, start, fileSize) &&
          IsPlainBmpHeader(start, fileSize, width, height);
 }
 
 }  // namespace
 
-SDL_Surface* LoadBmpSurface(const char* path, std::string& problem) {
+SDL_Surface* LoadBmpSurface(const char* path, std::string& problem, std::string* refusal) {
   std::vector<unsigned char> bytes;
-  if (path == nullptr || !ReadDataFile(path, bytes)) return nullptr;
+  if (path == nullptr || !ReadDataFile(path, kPictureFile, bytes, refusal)) return nullptr;
   if (bytes.empty()) {
     problem = "it is empty";
     return nullptr;
@@ -229,12 +229,13 @@ int LoadImage(const char* path, int) {
   record.colorKeyBlue = core.colorKeyBlue;
   if (PlatformNoDraw() && PlainBmpInFolder(path, record.width, record.height)) return AddImage(record);
   std::string problem;
-  SDL_Surface* surface = LoadBmpSurface(path, problem);
+  std::string refusal;
+  SDL_Surface* surface = LoadBmpSurface(path, problem, &refusal);
   if (surface == nullptr) {
     if (!problem.empty()) {
       PlatformWarning(std::string(path) + ": not a picture the game can use (" + problem + ")");
     } else {
-      ReportUnreadableDataFile(path != nullptr ? path : "");
+      ReportUnreadableDataFile(path != nullptr ? path : "", refusal);
     }
     return -1;
   }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/file_system.h"
+#include "platform/input_record.h"
 #include "platform/input_script.h"
 #include "platform/key_codes.h"
 #include "platform/platform.h"
@@ -23,21 +24,49 @@ constexpr int kStickThreshold = 16384;  // half way: a resting stick never walks
 struct FrameInput {
   bool keys[kKeyCodeLimit] = {};
   int pad = 0;
+  int pressedLabel = 0;  // the label of the first key that went down since the last snapshot
 };
 
 FrameInput frameInput;
-// Keys pressed since the last snapshot: a tap shorter than a frame still reads as held for one frame.
-bool tappedSinceSnapshot[SDL_NUM_SCANCODES] = {};
+// Keys pressed since the last snapshot, by label and by place: a tap shorter than a frame still
+// reads as held for one frame. More keys than this in one frame are read from the keyboard alone.
+constexpr int kTappedKeyLimit = 32;
+struct TappedKey {
+  int label;
+  SDL_Scancode scancode;
+};
+TappedKey tappedKeys[kTappedKeyLimit] = {};
+int tappedKeyCount = 0;
+int firstPressedLabel = 0;
 
 int SDLCALL WatchKeyPresses(void*, SDL_Event* event) {
-  if (event->type == SDL_KEYDOWN && event->key.keysym.scancode < SDL_NUM_SCANCODES) {
-    tappedSinceSnapshot[event->key.keysym.scancode] = true;
-  }
+  if (event->type == SDL_KEYMAPCHANGED) ForgetKeyboardLayout();
+  if (event->type != SDL_KEYDOWN) return 1;
+  const int label = event->key.keysym.sym;
+  if (tappedKeyCount < kTappedKeyLimit) tappedKeys[tappedKeyCount++] = {label, event->key.keysym.scancode};
+  if (event->key.repeat == 0 && firstPressedLabel == 0) firstPressedLabel = label;
   return 1;
+}
+
+void ForgetKeyPresses() {
+  tappedKeyCount = 0;
+  firstPressedLabel = 0;
+}
+
+// A key code's key was tapped: its label, or, for a code read by place, its place.
+bool Tapped(int label, SDL_Scancode scancode) {
+  for (int index = 0; index < tappedKeyCount; ++index) {
+    if (tappedKeys[index].label == label) return true;
+    if (scancode != SDL_SCANCODE_UNKNOWN && SDL_GetScancodeFromKey(label) == SDL_SCANCODE_UNKNOWN &&
+        tappedKeys[index].scancode == scancode) {
+      return true;
+    }
+  }
+  return false;
 }
 SDL_GameController* controller = nullptr;
 PhysicalInputSource physicalInputSource = nullptr;
-std::FILE* recordFile = nullptr;
+bool keyChoiceWanted = false;
 std::vector<int> lastRecordedKeys;
 int lastRecordedPad = 0;
 
@@ -83,21 +112,27 @@ void ReadDevices(FrameInput& state) {
   int count = 0;
   const Uint8* keyboard = SDL_GetKeyboardState(&count);
   for (int index = 0; index < kKeyCodeTableSize; ++index) {
-    const KeyCodeEntry& entry = kKeyCodeTable[index];
-    state.keys[entry.keyCode] =
-        (entry.scancode < count && keyboard[entry.scancode] != 0) || tappedSinceSnapshot[entry.scancode];
+    const int keyCode = kKeyCodeTable[index].keyCode;
+    const int label = KeyLabelOfKeyCode(keyCode);
+    if (label == 0) continue;
+    const SDL_Scancode scancode = ScancodeOfKeyCode(keyCode);
+    state.keys[keyCode] = (scancode != SDL_SCANCODE_UNKNOWN && scancode < count && keyboard[scancode] != 0) ||
+                          Tapped(label, scancode);
   }
-  std::fill(std::begin(tappedSinceSnapshot), std::end(tappedSinceSnapshot), false);
+  state.pressedLabel = firstPressedLabel;
+  ForgetKeyPresses();
   state.pad = ReadControllerBits();
 }
 
 void ReadScript(FrameInput& state) {
   const InputScriptLine* line = InputScriptLineAt(core.run.inputScript, core.presentedFrames);
   if (line == nullptr) return;
-  for (int keyCode : line->keyCodes) {
-    if (keyCode >= 0 && keyCode < kKeyCodeLimit) state.keys[keyCode] = true;
+  const std::vector<int>& scriptable = ScriptableKeyCodes();
+  for (std::size_t index = 0; index < scriptable.size(); ++index) {
+    if ((line->keyMask & (1u << index)) != 0) state.keys[scriptable[index]] = true;
   }
   state.pad = line->padBits;
+  if (line->frame == core.presentedFrames) state.pressedLabel = line->pressedLabel;
 }
 
 void ReadSource(FrameInput& state) {
@@ -111,17 +146,17 @@ void ReadSource(FrameInput& state) {
 }
 
 void RecordFrame(const FrameInput& state) {
-  if (recordFile == nullptr) return;
+  if (!InputRecordOpen()) return;
   std::vector<int> keys;
   for (int keyCode : ScriptableKeyCodes()) {
     if (state.keys[keyCode]) keys.push_back(keyCode);
   }
   const int pad = state.pad & 0xFFFFF;  // directions and the sixteen buttons a script can name
+  // A pressed key counts only while the game waits for one.
+  const int pressed = keyChoiceWanted ? state.pressedLabel : 0;
   // Before the first line nothing is held, so only changes from that need a line.
-  if (keys == lastRecordedKeys && pad == lastRecordedPad) return;
-  const std::string line = FormatInputScriptLine(core.presentedFrames, keys, pad);
-  std::fprintf(recordFile, "%s\n", line.c_str());
-  std::fflush(recordFile);
+  if (keys == lastRecordedKeys && pad == lastRecordedPad && pressed == 0) return;
+  WriteInputRecordLine(FormatInputScriptLine(core.presentedFrames, keys, pad, pressed));
   lastRecordedKeys = keys;
   lastRecordedPad = pad;
 }
@@ -130,28 +165,20 @@ void RecordFrame(const FrameInput& state) {
 
 void InitInput() {
   frameInput = FrameInput{};
-  std::fill(std::begin(tappedSinceSnapshot), std::end(tappedSinceSnapshot), false);
+  ForgetKeyPresses();
+  ResetKeyLabels();
+  keyChoiceWanted = false;
   SDL_AddEventWatch(WatchKeyPresses, nullptr);
   LoadControllerMappings();
   OpenFirstController();
-  if (!core.run.recordPath.empty()) {
-    recordFile = std::fopen(core.run.recordPath.c_str(), "w");
-    if (recordFile == nullptr) {
-      PlatformWarning("cannot write the input record " + core.run.recordPath);
-    } else {
-      std::fprintf(recordFile, "# fulgorama input record: frame, then the keys and pad buttons held from it on\n");
-    }
-    lastRecordedKeys.clear();
-    lastRecordedPad = 0;
-  }
+  lastRecordedKeys.clear();
+  lastRecordedPad = 0;
 }
 
 void ShutdownInput() {
   SDL_DelEventWatch(WatchKeyPresses, nullptr);
   if (controller != nullptr) SDL_GameControllerClose(controller);
   controller = nullptr;
-  if (recordFile != nullptr) std::fclose(recordFile);
-  recordFile = nullptr;
 }
 
 void HandleControllerEvent(const SDL_Event& event) {
@@ -182,6 +209,8 @@ void SampleFrameInput() {
 
 void SetPhysicalInputSource(PhysicalInputSource source) { physicalInputSource = source; }
 
+void SetKeyChoiceWanted(int wanted) { keyChoiceWanted = wanted != 0; }
+
 bool ReadsInputDevices() { return !core.run.headless || (physicalInputSource == nullptr && !core.run.useInputScript); }
 
 int IsKeyDown(int keyCode) {
@@ -190,3 +219,5 @@ int IsKeyDown(int keyCode) {
 }
 
 int ReadPadState(int) { return frameInput.pad; }
+
+int PressedKeyLabel() { return frameInput.pressedLabel; }

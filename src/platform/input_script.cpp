@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <iterator>
 
 namespace {
 
@@ -15,6 +16,7 @@ struct KeyToken {
 constexpr KeyToken kKeyTokens[] = {
     {"z", 44},   {"x", 45},      {"c", 46},     {"a", 30},     {"s", 31},      {"space", 57},
     {"esc", 1},  {"up", 200},    {"down", 208}, {"left", 203}, {"right", 205},
+    {"f1", 59},  // the options key; last, so the lines of sessions without it read as before
 };
 
 struct PadToken {
@@ -66,12 +68,25 @@ int PadButtonBit(std::string_view token) {
   return 16 << (number - 1);
 }
 
+static_assert(std::size(kKeyTokens) <= 16, "every key a script names has its bit in keyMask");
+static_assert(sizeof(InputScriptLine) <= 16, "the memory a script takes is documented by this size");
+
+// "key:106" -> the label 106, else 0.
+int PressedLabel(std::string_view token) {
+  constexpr std::string_view kPrefix = "key:";
+  if (token.size() <= kPrefix.size() || token.substr(0, kPrefix.size()) != kPrefix) return 0;
+  int label = 0;
+  const char* first = token.data() + kPrefix.size();
+  const char* last = token.data() + token.size();
+  const auto [end, error] = std::from_chars(first, last, label);
+  if (error != std::errc() || end != last || *first == '0' || label < 1) return 0;
+  return label;
+}
+
 bool ApplyToken(std::string_view token, InputScriptLine& line) {
-  for (const KeyToken& key : kKeyTokens) {
-    if (token == key.token) {
-      if (std::find(line.keyCodes.begin(), line.keyCodes.end(), key.keyCode) == line.keyCodes.end()) {
-        line.keyCodes.push_back(key.keyCode);
-      }
+  for (std::size_t index = 0; index < std::size(kKeyTokens); ++index) {
+    if (token == kKeyTokens[index].token) {
+      line.keyMask = static_cast<std::uint16_t>(line.keyMask | (1u << index));
       return true;
     }
   }
@@ -83,6 +98,10 @@ bool ApplyToken(std::string_view token, InputScriptLine& line) {
   }
   if (const int bit = PadButtonBit(token); bit != 0) {
     line.padBits |= bit;
+    return true;
+  }
+  if (const int label = PressedLabel(token); label != 0) {
+    line.pressedLabel = label;
     return true;
   }
   return false;
@@ -105,6 +124,14 @@ std::vector<std::string_view> SplitWords(std::string_view text) {
 }
 
 }  // namespace
+
+std::vector<int> InputScriptLine::KeyCodes() const {
+  std::vector<int> codes;
+  for (std::size_t index = 0; index < std::size(kKeyTokens); ++index) {
+    if ((keyMask & (1u << index)) != 0) codes.push_back(kKeyTokens[index].keyCode);
+  }
+  return codes;
+}
 
 bool ParseInputScript(std::string_view text, InputScript& script, std::string& error) {
   script.lines.clear();
@@ -136,7 +163,7 @@ bool ParseInputScript(std::string_view text, InputScript& script, std::string& e
           return false;
         }
       }
-      script.lines.push_back(std::move(parsed));
+      script.lines.push_back(parsed);
     }
     if (lineEnd == text.size()) break;
     lineStart = lineEnd + 1;
@@ -152,7 +179,7 @@ const InputScriptLine* InputScriptLineAt(const InputScript& script, int frame) {
   return &*(after - 1);
 }
 
-std::string FormatInputScriptLine(int frame, const std::vector<int>& keyCodes, int padBits) {
+std::string FormatInputScriptLine(int frame, const std::vector<int>& keyCodes, int padBits, int pressedLabel) {
   std::string line = std::to_string(frame);
   for (const KeyToken& key : kKeyTokens) {
     if (std::find(keyCodes.begin(), keyCodes.end(), key.keyCode) != keyCodes.end()) {
@@ -169,6 +196,7 @@ std::string FormatInputScriptLine(int frame, const std::vector<int>& keyCodes, i
   for (int button = 1; button <= kPadButtonCount; ++button) {
     if ((padBits & (16 << (button - 1))) != 0) line += " pad" + std::to_string(button);
   }
+  if (pressedLabel > 0) line += " key:" + std::to_string(pressedLabel);
   return line;
 }
 

@@ -34,6 +34,22 @@ int GetImageSize(int image, int* width, int* height);
 int SelectRenderTarget(int image);
 void ClearRenderTarget();
 
+// The window's size and the way the 640 x 480 picture fills it; usable before and after InitPlatform.
+// A window is a whole multiple (1..3) of the picture; full screen covers the whole display.
+void SetWindowScale(int scale);
+int WindowScale();
+void SetFullscreen(int fullscreen);
+int IsFullscreen();
+// The largest window scale the display has room for (1 when none larger fits).
+int LargestFittingWindowScale();
+// 0 sharp: the largest whole multiple that fits, pixels kept square and crisp; 1 fill: the largest
+// 4:3 picture that fits, smoothly scaled. Either is centred on black.
+void SetPictureScaling(int mode);
+// Told whenever the player switches full screen on or off with F11 or Alt+Enter (1 = now full
+// screen); nullptr for no one.
+using FullscreenToggledHook = void (*)(int fullscreen);
+void SetFullscreenToggledHook(FullscreenToggledHook hook);
+
 // Frames and the window's messages.
 void PresentFrame();
 // Non-zero once the window has been closed (or the run's frame limit reached).
@@ -73,7 +89,25 @@ void StopSound(int sound);
 void SetSoundVolume(int volume, int sound);
 
 // Input. Key codes are the DirectInput scan-code numbering (Z = 44, Esc = 1, cursor up = 200 ...).
+// They name keys by what is printed on them on a US keyboard: key code 44 is read from the key
+// marked Z, wherever the player's layout puts it, unless SetKeyLabelOfKeyCode says otherwise.
 int IsKeyDown(int keyCode);
+
+// Key labels: a key as printed on it, as SDL's key code (a letter key is its lowercase letter).
+// From now on `keyCode` is read from the key marked `label` (0: from no key). Scripts and the bot
+// still hold key codes, so they mean the same actions whichever keys the player chose.
+void SetKeyLabelOfKeyCode(int keyCode, int label);
+int KeyLabelOfKeyCode(int keyCode);
+// "Z", "Space", "Up", "Left Shift", "F1", "é" ...: the label of a key name, 0 for a name no key has.
+int KeyLabelFromName(const char* name);
+// The name of a label (UTF-8, as KeyLabelFromName reads it); "" for 0 or a label without one.
+const char* KeyLabelName(int label);
+// The label of the first key that went down in the frame just sampled, 0 when none did. From a
+// script it is the line's "key:N" in that line's frame; from the bot, always 0.
+int PressedKeyLabel();
+// 1 while the game waits for a key to be pressed (a key chosen in the options): the frames' pressed
+// keys then go into the input record, so that the session replays with the same choice.
+void SetKeyChoiceWanted(int wanted);
 // The first pad as a bit word: 1 down, 2 left, 4 right, 8 up (d-pad or left stick), controller
 // button i at 16 << i; the d-pad's own buttons set only their direction bits.
 int ReadPadState(int inputType);

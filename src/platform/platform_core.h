@@ -36,6 +36,8 @@ struct PlatformCore {
   // Settings made before InitPlatform.
   std::string windowTitle = "Fulgorama";
   bool windowed = true;
+  int windowScale = 1;     // the window is this whole multiple of the picture (1..3)
+  int pictureScaling = 0;  // 0 sharp (whole multiples), 1 fill (the largest 4:3 picture, smooth)
   int colorKeyRed = -1;  // -1: no colour key
   int colorKeyGreen = 0;
   int colorKeyBlue = 0;
@@ -73,8 +75,9 @@ void DestroyAllImages();
 
 // frames.cpp
 void InitFramePacing();
-// Saves the back buffer as presented (PNG or BMP by extension). False on failure.
-bool SaveBackBuffer(const std::string& path);
+// The back buffer as presented: kGameWidth x kGameHeight pixels, 0x00RRGGBB, row by row. False
+// when it cannot be read.
+bool ReadBackBuffer(std::vector<unsigned int>& pixels);
 
 // input.cpp
 void InitInput();
@@ -91,12 +94,33 @@ bool ReadsInputDevices();
 void AddPadMappingsFromFile(const std::string& path);
 
 // images.cpp: a BMP file as a surface (the caller frees it), or null. `problem` says what is wrong
-// with a file that was read; it stays empty when the file could not be read at all.
-SDL_Surface* LoadBmpSurface(const char* path, std::string& problem);
+// with a file that was read; it stays empty when the file could not be read at all, and
+// `refusal` then says why a file was refused unread (see ReadDataFile).
+SDL_Surface* LoadBmpSurface(const char* path, std::string& problem, std::string* refusal = nullptr);
+
+// display.cpp: the window scale that the display has room for, at most `wanted`; the player's
+// full-screen switch, told to the game.
+int FittingWindowScale(int wanted);
+void NotifyFullscreenToggled();
+
+// key_labels.cpp: every key code read from the key marked as on a US keyboard again; the key a
+// code is read from on the present layout (SDL_SCANCODE_UNKNOWN for none); and a layout change.
+void ResetKeyLabels();
+SDL_Scancode ScancodeOfKeyCode(int keyCode);
+void ForgetKeyboardLayout();
 
 // window.cpp
 void ToggleFullscreen();
 void SaveUserScreenshot();
 
-// png_writer.cpp: rows of 0x00RRGGBB pixels, width * height of them.
-bool WritePng(const std::string& path, const std::vector<unsigned int>& pixels, int width, int height);
+// png_writer.cpp: the bytes of a PNG file of rows of 0x00RRGGBB pixels, width * height of them.
+bool EncodePng(const std::vector<unsigned int>& pixels, int width, int height, std::vector<unsigned char>& file);
+
+// screenshots.cpp. Each gives empty on success, else why the picture was not saved.
+// --screenshot N:PATH: the back buffer at the path the player named (PNG, or BMP for ".bmp"),
+// replacing what is there.
+std::string SaveScreenshot(const std::string& path);
+// F12: the back buffer as a PNG in a new file of `folder`, named `stem`.png, or `stem`-2.png and
+// so on when that is taken (by anything, a link included: nothing is written through a link).
+// `savedPath` receives the name taken.
+std::string SaveNewScreenshot(const std::string& folder, const std::string& stem, std::string& savedPath);

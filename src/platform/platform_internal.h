@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_kinds.h"
+
 // --- Provided by the core ---------------------------------------------------------------------
 
 // The renderer every draw goes through; nullptr before InitPlatform or after ShutdownPlatform.
@@ -25,20 +27,22 @@ void PlatformWarning(const std::string& message);
 
 void ConfigureArchives(bool useArchives, const std::string& extension, const std::string& keyFromGame);
 // Reads a data file by its game path ("Data01/SKWD_Bullet.bmp"). A folder "Data01" wins over an
-// archive "Data01.dat" beside it. False when the file cannot be read; the archive's problem is
-// reported once on stderr, naming the archive and never the key.
-bool ReadDataFile(const std::string& path, std::vector<unsigned char>& bytes);
+// archive "Data01.dat" beside it. False when the file cannot be read or is more than its kind may
+// have; the archive's problem is reported once on stderr, naming the archive and never the key.
+// `refusal` (when given) says why a file of a folder was refused (ReadWholeFile), else is empty.
+bool ReadDataFile(const std::string& path, const FileKind& kind, std::vector<unsigned char>& bytes,
+                  std::string* refusal = nullptr);
 // Reads at most the first `count` bytes of a data file and its whole size, when the file lies
 // in a folder and not in an archive. False otherwise, or when it cannot be read: read it whole
 // then, which also reports the problem.
-bool ReadDataFileStart(const std::string& path, std::size_t count, std::vector<unsigned char>& start,
-                       std::uint64_t& fileSize);
+bool ReadDataFileStart(const std::string& path, const FileKind& kind, std::size_t count,
+                       std::vector<unsigned char>& start, std::uint64_t& fileSize);
 // True when the path lies in an archive whose problem (wrong key, damage) was already reported:
 // a loader then need not add a message of its own for each file.
 bool DataArchiveProblemReported(const std::string& path);
 // Tells the player that a data file could not be read: once for a whole missing folder or a
-// broken archive, otherwise once for the file.
-void ReportUnreadableDataFile(const std::string& path);
+// broken archive, otherwise once for the file, with the refusal of ReadDataFile when there was one.
+void ReportUnreadableDataFile(const std::string& path, const std::string& refusal = "");
 void CloseArchives();
 
 // --- Provided by text.cpp ---------------------------------------------------------------------

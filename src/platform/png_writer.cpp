@@ -1,7 +1,6 @@
 // A small PNG writer for screenshots: 8-bit RGB, one zlib stream.
 #include <zlib.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -27,7 +26,7 @@ void PutChunk(std::vector<unsigned char>& out, const char* type, const std::vect
 
 }  // namespace
 
-bool WritePng(const std::string& path, const std::vector<unsigned int>& pixels, int width, int height) {
+bool EncodePng(const std::vector<unsigned int>& pixels, int width, int height, std::vector<unsigned char>& file) {
   if (width <= 0 || height <= 0 || pixels.size() < static_cast<size_t>(width) * height) return false;
   std::vector<unsigned char> raw;
   raw.reserve(static_cast<size_t>(height) * (1 + width * 3));
@@ -47,7 +46,7 @@ bool WritePng(const std::string& path, const std::vector<unsigned int>& pixels, 
   }
   compressed.resize(compressedSize);
 
-  std::vector<unsigned char> file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   std::vector<unsigned char> header;
   PutBigEndian(header, static_cast<unsigned int>(width));
   PutBigEndian(header, static_cast<unsigned int>(height));
@@ -55,9 +54,5 @@ bool WritePng(const std::string& path, const std::vector<unsigned int>& pixels, 
   PutChunk(file, "IHDR", header);
   PutChunk(file, "IDAT", compressed);
   PutChunk(file, "IEND", {});
-
-  std::FILE* out = std::fopen(path.c_str(), "wb");
-  if (out == nullptr) return false;
-  const bool written = std::fwrite(file.data(), 1, file.size(), out) == file.size();
-  return std::fclose(out) == 0 && written;
+  return true;
 }

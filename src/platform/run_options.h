@@ -18,7 +18,6 @@ struct PlatformRunOptions {
   int maxFrames = 0;      // after this many presented frames PumpMessages reports a close; 0 = no limit
   bool useInputScript = false;
   InputScript inputScript;  // physical input, when useInputScript is set
-  std::string recordPath;   // where to write the session's physical input; empty = nowhere
   std::vector<ScreenshotRequest> screenshots;
 };
 

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -145,10 +146,16 @@ namespace {
 
 // Without a device a sound is only checked, and a plain PCM file in a folder is known good from
 // its header and size alone: a stage's music is megabytes, read for nothing.
-bool PlainPcmWavInFolder(const char* path) {
+bool PlainPcmWavInFolder(const char* path, const FileKind& kind) {
   std::vector<unsigned char> start;
   std::uint64_t fileSize = 0;
-  return ReadDataFileStart(path, kPlainPcmWavHeaderBytes, start, fileSize) && IsPlainPcmWavHeader(start, fileSize);
+  return ReadDataFileStart(path, kind, kPlainPcmWavHeaderBytes, start, fileSize) &&
+         IsPlainPcmWavHeader(start, fileSize);
+}
+
+// The music lives in Data03 and may be far longer than an effect.
+const FileKind& SoundKind(const char* path) {
+  return std::string_view(path).starts_with("Data03/") ? kMusicFile : kSoundEffectFile;
 }
 
 int AddSound(const LoadedSound& sound) {
@@ -161,10 +168,12 @@ int AddSound(const LoadedSound& sound) {
 
 int LoadSound(const char* path, int /*buffers*/, int /*unused*/) {
   if (path == nullptr) return -1;
-  if (!soundState.deviceOpen && PlainPcmWavInFolder(path)) return AddSound(LoadedSound{});
+  const FileKind& kind = SoundKind(path);
+  if (!soundState.deviceOpen && PlainPcmWavInFolder(path, kind)) return AddSound(LoadedSound{});
   std::vector<unsigned char> bytes;
-  if (!ReadDataFile(path, bytes)) {
-    ReportUnreadableDataFile(path);
+  std::string refusal;
+  if (!ReadDataFile(path, kind, bytes, &refusal)) {
+    ReportUnreadableDataFile(path, refusal);
     return -1;
   }
   if (const std::string problem = WavHeaderProblem(bytes); !problem.empty()) {

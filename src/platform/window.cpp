@@ -9,6 +9,7 @@
 #include <ctime>
 #include <string>
 
+#include "platform/display_check.h"
 #include "platform/file_system.h"
 #include "platform/platform.h"
 #include "platform/platform_core.h"
@@ -24,11 +25,14 @@ void LoadWindowIcon() {
   struct stat status {};
   if (stat(kIconFile, &status) != 0 && errno == ENOENT) return;
   std::string problem;
-  SDL_Surface* icon = LoadBmpSurface(kIconFile, problem);
+  std::string refusal;
+  SDL_Surface* icon = LoadBmpSurface(kIconFile, problem, &refusal);
   if (icon == nullptr) {
-    PlatformWarning(problem.empty() ? std::string("cannot read ") + kIconFile + "; the window keeps the default icon"
-                                    : std::string(kIconFile) + ": not a picture the game can use (" + problem +
-                                          "); the window keeps the default icon");
+    const std::string why = refusal.empty() ? "" : ": it " + refusal;
+    PlatformWarning(problem.empty()
+                        ? std::string("cannot read ") + kIconFile + why + "; the window keeps the default icon"
+                        : std::string(kIconFile) + ": not a picture the game can use (" + problem +
+                              "); the window keeps the default icon");
     return;
   }
   SDL_SetColorKey(icon, SDL_TRUE, SDL_MapRGB(icon->format, 0, 255, 0));
@@ -74,6 +78,12 @@ void SetColorKey(int red, int green, int blue) {
 
 int InitPlatform() {
   if (core.renderer != nullptr) return 0;
+  if (!core.run.headless) {
+    if (const std::string why = NoDisplayBeforeStart(); !why.empty()) {
+      PlatformWarning(NoDisplayMessage(why));
+      return -1;
+    }
+  }
   if (core.run.headless) {
     // No window on screen: SDL's dummy video driver unless the caller chose one, and the software
     // renderer, which draws the same pixels everywhere.
@@ -102,6 +112,13 @@ int InitPlatform() {
     PlatformWarning(std::string("cannot start the video system: ") + SDL_GetError());
     return -1;
   }
+  if (!core.run.headless) {
+    if (const std::string why = NoDisplayAfterStart(); !why.empty()) {
+      PlatformWarning(NoDisplayMessage(why));
+      SDL_Quit();
+      return -1;
+    }
+  }
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);  // without pads the game still runs
 
   Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -109,8 +126,9 @@ int InitPlatform() {
   if (!core.windowed && !core.run.headless) windowFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   // A headless run never shows its frames in the window, so its window is a single pixel: the
   // pixels of a full-size one would be allocated and cleared for nothing.
-  const int windowWidth = core.run.headless ? 1 : kGameWidth;
-  const int windowHeight = core.run.headless ? 1 : kGameHeight;
+  const int startScale = FittingWindowScale(core.windowScale);
+  const int windowWidth = core.run.headless ? 1 : kGameWidth * startScale;
+  const int windowHeight = core.run.headless ? 1 : kGameHeight * startScale;
   core.window = SDL_CreateWindow(core.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                  windowWidth, windowHeight, windowFlags);
   if (core.window == nullptr) {
@@ -179,8 +197,8 @@ void ShutdownPlatform() {
 
 void ToggleFullscreen() {
   if (core.window == nullptr || core.run.headless) return;
-  const bool fullscreen = (SDL_GetWindowFlags(core.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  SDL_SetWindowFullscreen(core.window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  SetFullscreen(IsFullscreen() != 0 ? 0 : 1);
+  NotifyFullscreenToggled();
 }
 
 void SaveUserScreenshot() {
@@ -196,13 +214,11 @@ void SaveUserScreenshot() {
   const std::time_t now = std::time(nullptr);
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
-  std::string path = folder + "/screenshots/fulgorama-" + stamp + ".png";
-  for (int suffix = 2; access(path.c_str(), F_OK) == 0; ++suffix) {
-    path = folder + "/screenshots/fulgorama-" + stamp + "-" + std::to_string(suffix) + ".png";
-  }
-  if (SaveBackBuffer(path)) {
+  std::string path;
+  const std::string problem = SaveNewScreenshot(folder + "/screenshots", std::string("fulgorama-") + stamp, path);
+  if (problem.empty()) {
     std::fprintf(stderr, "fulgorama: screenshot saved to %s\n", path.c_str());
   } else {
-    PlatformWarning("cannot save the screenshot to " + path);
+    PlatformWarning("cannot save the screenshot to " + path + ": " + problem);
   }
 }

@@ -13,8 +13,11 @@
 #include "input/input_state.h"
 #include "platform/file_system.h"
 #include "ui/save_data.h"
+#include "ui/save_replace.h"
 
 namespace {
+
+constexpr const char* kButtonsLastUntilTheEnd = "; the new buttons last until the game ends";
 
 std::string lastReadReport;
 
@@ -28,21 +31,33 @@ void Report(const std::string& path, const std::string& what) {
   std::fprintf(stderr, "fulgorama: %s %s\n", shown.c_str(), what.c_str());
 }
 
+// Anything at the name counts, a link to nowhere too: it is refused rather than written through.
 bool Exists(const std::string& path) {
   struct stat status {};
-  return !path.empty() && stat(path.c_str(), &status) == 0;
+  return !path.empty() && lstat(path.c_str(), &status) == 0;
 }
 
-// Whether this process may write the existing file, tried the way the write would be made.
-bool Writable(const std::string& path) {
-  const int descriptor = open(path.c_str(), O_WRONLY | O_NONBLOCK);
+bool IsLink(const std::string& path) {
+  struct stat status {};
+  return lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Whether this process may replace the existing file: write it (tried the way a write would be
+// made, without waiting on a pipe) and make a new file beside it in its folder.
+bool Replaceable(const std::string& path) {
+  const int descriptor = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
   if (descriptor < 0) return false;
   close(descriptor);
-  return true;
+  return faccessat(AT_FDCWD, FolderOf(path).c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
 bool ShippedFileIsReadOnly(const SaveFilePlaces& places) {
-  return Exists(places.dataFile) && !Writable(places.dataFile);
+  return Exists(places.dataFile) && !Replaceable(places.dataFile);
 }
 
 void SetDefaultButtons() {
@@ -51,45 +66,41 @@ void SetDefaultButtons() {
   }
 }
 
-// Copies the shipped file to the player's folder through a temporary file, so a failed copy
-// never leaves a half-written save file behind. Empty on success, else what went wrong.
-std::string CopyToUserFile(const SaveFilePlaces& places) {
-  std::vector<unsigned char> bytes;
-  if (!ReadWholeFile(places.dataFile, bytes)) {
-    return "cannot be made: " + places.dataFile + " cannot be read: " + std::strerror(errno);
-  }
-  const size_t slash = places.userFile.rfind('/');
-  if (slash != std::string::npos && slash > 0 && !MakeFolders(places.userFile.substr(0, slash))) {
-    return std::string("cannot be made: its folder cannot be made: ") + std::strerror(errno);
-  }
-  const std::string temporary = places.userFile + ".new";
-  std::FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (file == nullptr) return std::string("cannot be made: ") + std::strerror(errno);
-  bool wrote = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  wrote = std::fflush(file) == 0 && wrote;
-  const int error = errno;
-  wrote = std::fclose(file) == 0 && wrote;
-  if (!wrote || std::rename(temporary.c_str(), places.userFile.c_str()) != 0) {
-    const std::string reason = std::strerror(wrote ? errno : error);
-    std::remove(temporary.c_str());
-    return "cannot be made: " + reason;
-  }
-  return {};
+// Why a save file could not be read, worded to follow its name.
+std::string ReadProblem(const std::string& refusal, int error) {
+  return refusal.empty() ? std::string("cannot be read: ") + std::strerror(error) : refusal;
 }
 
-bool WriteInPlace(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "r+b");
-  if (file == nullptr) {
-    Report(path, std::string("cannot be opened for writing: ") + std::strerror(errno) +
-                     "; the new buttons last until the game ends");
+// Writes the buttons into `target`, a new file made from `source`'s bytes when the two differ (the
+// player's first copy of the shipped file). False after one message when they did not get there.
+bool StoreInto(const std::string& target, const std::string& source) {
+  const bool copying = target != source;
+  if (IsLink(target)) {
+    Report(target, std::string("is a symbolic link, left as it is") + kButtonsLastUntilTheEnd);
     return false;
   }
-  std::string problem;
-  if (WriteSaveData(file, &problem) != 0) {
-    Report(path, problem + "; the new buttons last until the game ends");
+  std::vector<unsigned char> bytes;
+  std::string refusal;
+  if (!ReadWholeFile(source, kSaveFile, bytes, &refusal)) {
+    const std::string problem = ReadProblem(refusal, errno);
+    Report(target, copying ? "cannot be made: " + source + " " + problem + kButtonsLastUntilTheEnd
+                           : problem + ", left as it is" + kButtonsLastUntilTheEnd);
     return false;
   }
-  return true;
+  if (copying && !MakeFolders(FolderOf(target))) {
+    Report(target, std::string("cannot be made: its folder cannot be made: ") + std::strerror(errno) +
+                       kButtonsLastUntilTheEnd);
+    return false;
+  }
+  struct stat old {};
+  const bool replacing = !copying && stat(target.c_str(), &old) == 0;
+  const SaveReplacement replacement = ReplaceSaveFile(target, bytes, replacing ? &old : nullptr);
+  if (replacement.replaced) {
+    if (!replacement.problem.empty()) Report(target, replacement.problem);
+    return true;
+  }
+  Report(target, replacement.problem + kButtonsLastUntilTheEnd);
+  return false;
 }
 
 }  // namespace
@@ -110,11 +121,16 @@ void LoadSavedButtons(const SaveFilePlaces& places) {
   const std::string path = SaveFileToRead(places);
   std::string problem;
   int result = SaveReadResult::NoAssignment;
-  if (std::FILE* file = std::fopen(path.c_str(), "rb"); file != nullptr) {
+  std::uint64_t size = 0;
+  std::string refusal;
+  const int descriptor = OpenFileToRead(path, kSaveFile, size, &refusal);
+  std::FILE* file = descriptor >= 0 ? fdopen(descriptor, "rb") : nullptr;
+  if (file != nullptr) {
     result = ReadSaveData(file, &problem);
-  } else if (errno != ENOENT) {
-    problem = std::string("cannot be read: ") + std::strerror(errno);
+  } else if (descriptor >= 0 || errno != ENOENT) {
+    problem = ReadProblem(refusal, errno);
     result = SaveReadResult::Damaged;
+    if (descriptor >= 0) close(descriptor);
   }
   if (result == SaveReadResult::Damaged) problem += "; the default buttons are used";
   if (result != SaveReadResult::Assigned) SetDefaultButtons();
@@ -126,17 +142,11 @@ void LoadSavedButtons(const SaveFilePlaces& places) {
 
 bool StoreSavedButtons(const SaveFilePlaces& places) {
   if (!Exists(places.dataFile)) return false;  // never created: the buttons last until the game ends
-  if (!ShippedFileIsReadOnly(places)) return WriteInPlace(places.dataFile);
+  if (!ShippedFileIsReadOnly(places)) return StoreInto(places.dataFile, places.dataFile);
   if (places.userFile.empty()) {
     Report(places.dataFile, std::string("cannot be written and there is no folder for a copy (") + kNoUserDataFolder +
-                                "); the new buttons last until the game ends");
+                                ")" + kButtonsLastUntilTheEnd);
     return false;
   }
-  if (!Exists(places.userFile)) {
-    if (const std::string problem = CopyToUserFile(places); !problem.empty()) {
-      Report(places.userFile, problem + "; the new buttons last until the game ends");
-      return false;
-    }
-  }
-  return WriteInPlace(places.userFile);
+  return StoreInto(places.userFile, Exists(places.userFile) ? places.userFile : places.dataFile);
 }

@@ -6,11 +6,14 @@
 #include "assets/game_font.h"
 #include "assets/sound_table.h"
 #include "input/input_state.h"
+#include "input/options_key.h"
 #include "ui/difficulty_select.h"
 #include "ui/frame.h"
 #include "ui/key_config.h"
 #include "ui/menu_cursor.h"
+#include "ui/options_screen.h"
 #include "ui/save_file.h"
+#include "ui/settings_start.h"
 #include "ui/title_drawing.h"
 
 int titleDone = 0;
@@ -24,6 +27,7 @@ constexpr int kArcadeModeRow = 1;
 int RowCountOf(int pageKind) { return pageKind == TitlePage::PressStart ? 1 : 2; }
 
 void DrawPressStartPage(const TitleMenu& menu) {
+  if (RunKeepsSettings()) DrawOptionsHint();
   if (menu.blinkCounter / kBlinkShown != 0) return;
   SelectGameFont(36, 19, 19);
   DrawTitleText(160, 300, "PUSH Z KEY START");
@@ -96,6 +100,7 @@ void RunTitleScreen() {
     AdvanceTitleFrame(menu);
     ReadInput();
     if (HandleTitleInput(menu)) break;
+    if (TakeOptionsKeyPress()) RunOptionsScreen(OptionsBackdrop::Title);
   }
   titleDone = 0;
 }

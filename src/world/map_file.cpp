@@ -1,9 +1,14 @@
 #include "world/map_file.h"
 
-#include <sys/stat.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+
+#include "platform/file_system.h"
 
 int FloorLayer[kLayerCells][kLayerCells];
 int WallLayerA[kLayerCells][kLayerCells];
@@ -54,10 +59,11 @@ void ReadMapFile(std::FILE* file, const char* name) {
   ReadLayer(file, kObjectLayerOffset, ObjectLayer, 0);
 }
 
-// The blank map: 10001 zero bytes, then a floor of tile 1. Only the floor layer changes.
-void WriteBlankMap(std::FILE* file) {
+// The blank map: 10001 zero bytes, then a floor of tile 1. Only the floor layer changes, whether
+// or not the bytes reach the file. True when they all did.
+bool WriteBlankMap(std::FILE* file) {
   static const unsigned char zeros[kFloorLayerOffset] = {};
-  std::fwrite(zeros, 1, sizeof zeros, file);
+  bool written = std::fwrite(zeros, 1, sizeof zeros, file) == sizeof zeros;
   for (int y = 0; y < kMapCells; ++y) {
     for (int x = 0; x < kMapCells; ++x) {
       const long at = 4L * (kMapCells * y + x);
@@ -68,7 +74,18 @@ void WriteBlankMap(std::FILE* file) {
       FloorLayer[x][y] = 1;
     }
   }
-  std::fwrite(layerBytes, 1, sizeof layerBytes, file);
+  written = std::fwrite(layerBytes, 1, sizeof layerBytes, file) == sizeof layerBytes && written;
+  return std::fflush(file) == 0 && written;
+}
+
+// A new file only: one that exists but cannot be read is never truncated, and a link is never
+// followed.
+std::FILE* CreateMapFile(const char* name) {
+  const int descriptor = open(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (descriptor < 0) return nullptr;
+  std::FILE* file = fdopen(descriptor, "wb");
+  if (file == nullptr) close(descriptor);
+  return file;
 }
 
 }  // namespace
@@ -81,20 +98,30 @@ void LoadMap(int mapNumber) {
   char name[64];
   MapFileName(mapNumber, name, sizeof name);
 
-  if (std::FILE* file = std::fopen(name, "rb")) {
-    // A folder of that name opens too, but cannot be read: it is treated as a file that cannot.
-    struct stat status {};
-    if (fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode)) {
+  // A folder, a pipe or a device of that name is treated as a file that cannot be read: it is
+  // refused before a byte is read, so a pipe never holds the game up.
+  std::uint64_t size = 0;
+  if (const int descriptor = OpenFileToRead(name, kMapFile, size); descriptor >= 0) {
+    if (std::FILE* file = fdopen(descriptor, "rb")) {
       ReadMapFile(file, name);
       std::fclose(file);
       return;
     }
-    std::fclose(file);
+    close(descriptor);
   }
-  // "x": a file that exists but cannot be read is never truncated.
-  if (std::FILE* file = std::fopen(name, "wbx")) {
-    WriteBlankMap(file);
-    std::fclose(file);
+  if (std::FILE* file = CreateMapFile(name)) {
+    errno = 0;
+    bool written = WriteBlankMap(file);
+    int error = errno;
+    written = std::fclose(file) == 0 && written;
+    if (error == 0) error = errno != 0 ? errno : EIO;
+    if (!written) {
+      // A cut blank map would read back as a short one: better none, made again next time.
+      std::remove(name);
+      std::printf("%s cannot be written (%s); the blank map is played without being kept\n", name,
+                  std::strerror(error));
+      std::fflush(stdout);
+    }
     return;
   }
   // The terminal reads UTF-8, while the game's own strings are Shift-JIS: spell this one in UTF-8.

@@ -64,6 +64,16 @@ TEST(CommandLineTest, RelativePathsBecomeAbsoluteBeforeTheGameMovesIntoItsDataFo
   EXPECT_EQ(options.dataFolder.front(), '/');
 }
 
+TEST(CommandLineTest, ASettingsFileIsNamedByAnAbsolutePath) {
+  GameOptions options;
+  std::string error;
+  ASSERT_TRUE(Parse({"--headless", "--settings", "mine.ini"}, options, error)) << error;
+  EXPECT_EQ(options.settingsPath.front(), '/');
+  EXPECT_NE(options.settingsPath.find("/mine.ini"), std::string::npos);
+  ASSERT_TRUE(Parse({}, options, error));
+  EXPECT_EQ(options.settingsPath, "") << "without --settings the game decides where they live";
+}
+
 TEST(CommandLineTest, NothingGivenMeansAnOrdinaryWindowedGame) {
   GameOptions options;
   std::string error;
@@ -100,6 +110,8 @@ TEST(CommandLineTest, RejectsBadOptionsAndValuesWithAMessageNamingThem) {
       {{"--no-draw"}, "--headless"},
       {{"--trace", ""}, "--trace"},
       {{"--data", ""}, "--data"},
+      {{"--settings", ""}, "--settings"},
+      {{"--settings"}, "--settings"},
   };
   for (const Case& badCase : cases) {
     GameOptions options;

@@ -153,6 +153,7 @@ TEST(HarnessTest, BadOptionsAndScriptsExitWithStatusTwoAndOneLine) {
       {{"--headless", "--input", folder + "/missing.txt"}, "missing.txt"},
       {{"--headless", "--data", folder + "/no-such-folder"}, "no-such-folder"},
       {{"--headless", "--trace", folder + "/no-such-folder/t.jsonl"}, "t.jsonl"},
+      {{"--headless", "--record", folder + "/no-such-folder/r.txt"}, "r.txt"},
       {{"--stage", "9", "--difficulty", "1"}, "9"},
       {{"--headless", "--bot", "--input", badScript}, "--bot"},
   };

@@ -152,8 +152,8 @@ class XServer {
   XServer& operator=(const XServer&) = delete;
   ~XServer() { StopChild(pid_); }
 
-  // Starts Xvfb; on failure `problem` says why.
-  bool Start(const std::string& folder, std::string& problem) {
+  // Starts Xvfb with a screen of `screen` (width x height x depth); on failure `problem` says why.
+  bool Start(const std::string& folder, std::string& problem, const std::string& screen = "800x600x24") {
     const std::string program = FindProgram("Xvfb");
     if (program.empty()) {
       problem = "Xvfb is not installed";
@@ -167,7 +167,7 @@ class XServer {
     ChildOptions options;
     // Keys held while the test waits must not repeat.
     options.arguments = {program,     "-displayfd", std::to_string(channel[1]),
-                         "-screen",   "0",          "800x600x24",
+                         "-screen",   "0",          screen,
                          "-nolisten", "tcp",        "-noreset",
                          "-ardelay",  "60000",      "-arinterval",
                          "60000"};

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cstdio>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -15,69 +16,24 @@
 #include <string>
 #include <vector>
 
+#include "robustness_rows.h"
 #include "support/run_game.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using namespace robustness;
 
-enum class Damage {
-  Missing,
-  Empty,
-  CutInHeader,  // the first 10 bytes (a save file: 3)
-  CutInHalf,
-  CutLastByte,
-  RandomBytes,  // the same length of random bytes
-  HugeClaim,    // the header claims enormous sizes (for a map or a save file: values at the int limits)
-  WrongType,    // another kind of the game's files in its place
-  Unreadable,
-  Folder,       // an empty folder where the file should be
-  NoKey,        // archives: the game has no key
-  WrongKey,     // archives: the game has a key that does not fit
-};
-
-// How the game is run: which part of it reads the file.
-enum class Run {
-  Title,      // start-up and the title for 300 frames
-  KeyConfig,  // the title, then the key configuration left through "EXIT" with Fire: the save file is written
-  Stage,      // stage 1 for 300 frames, the opening skipped with Lock held
-  Window,     // a window of SDL's dummy video driver for 30 frames (the icon is only read for a window)
-  Script,     // the title with this file as the input script
-};
-
-struct Row {
-  const char* file;  // inside the data folder
-  Damage damage;
-  Run run;
-  std::vector<std::string> lines;  // a part of each line expected on stdout and stderr together; none: silence
-  // A save file the game could read is written by the key configuration: then only its marker
-  // and its five fields may change. Every other damaged file must stay exactly as it was.
-  bool fieldsWritten = false;
-  // A save file shorter than its record is completed to the whole record when the buttons are
-  // saved: every byte it had outside the fields stays, the new ones are zero or fields.
-  bool completedToRecord = false;
-};
-
-// Shown by gtest in the name of each case and on failure.
-void PrintTo(const Row& row, std::ostream* out);
 
 const char* const kTestKey = "robustnesstestkeyzz";
-const char* const kPicture = "Data01/SKWD_Bullet.bmp";
-const char* const kTitlePicture = "Data01/FLGR_Title.bmp";
-const char* const kSound = "Data02/Shot01.wav";
-const char* const kTitleMusic = "Data03/tanoshii16-100811-minnnaatsumare-wav.wav";
-const char* const kMap = "Map/MapData_002.dat";
-const char* const kSave = "save_data.dat";
-const char* const kPadMappings = "gamecontrollerdb.txt";
-const char* const kArchive = "Data02.dat";
-const char* const kIcon = "icon.bmp";
-const char* const kScript = "script.txt";
-
 // The pad mapping file and the input script are the player's own: the test writes a good one first.
 const char* const kGoodPadMappings =
     "# a pad for the test\n"
     "03000000de280000ff11000001000000,Test Pad,a:b0,b:b1,x:b2,y:b3,leftx:a0,lefty:a1,platform:Linux,\n";
 const char* const kGoodScript = "# walk right, fire\n40 right\n70 right z\n120\n";
+const char* const kGoodSettings =
+    "# the player's settings\nmusic_volume = 10\nsound_volume = 8\nkey_fire = Z\nkey_lock = X\nkey_special = C\n"
+    "key_switch = A\nkey_pause = Space\ndisplay = window\nwindow_scale = 1\nscaling = sharp\n";
 
 const char* DamageName(Damage damage) {
   switch (damage) {
@@ -93,6 +49,10 @@ const char* DamageName(Damage damage) {
     case Damage::Folder: return "Folder";
     case Damage::NoKey: return "NoKey";
     case Damage::WrongKey: return "WrongKey";
+    case Damage::Oversized: return "Oversized";
+    case Damage::Pipe: return "Pipe";
+    case Damage::Link: return "Link";
+    case Damage::ManyLines: return "ManyLines";
   }
   return "";
 }
@@ -130,9 +90,35 @@ std::string ClaimHuge(const Row& row, std::string bytes) {
   } else if (name == kSave) {
     Put32(bytes, 4, 0x7FFFFFFFu);
     for (std::size_t at = 14; at < 34; at += 4) Put32(bytes, at, 0x80000000u);
+  } else if (name == kSettings) {
+    bytes = "music_volume = 99999999999999999999" + std::string(100000, 'z') + "\n";
   } else if (name == kPadMappings || name == kScript) {
     bytes = "99999999999999999999 " + std::string(100000, 'z') + "\n";
   }
+  return bytes;
+}
+
+// 100000 lines of the file's own kind, each good.
+std::string ManyLines(const Row& row) {
+  std::string bytes;
+  for (int line = 0; line < 100000; ++line) {
+    char text[160];
+    if (row.file == std::string(kPadMappings)) {
+      std::snprintf(text, sizeof text, "03000000%08x0000ff11000001000000,Pad %d,a:b0,b:b1,platform:Linux,\n", line,
+                    line);
+    } else {
+      std::snprintf(text, sizeof text, "%d %s\n", line, line % 2 == 0 ? "z" : "x");
+    }
+    bytes += text;
+  }
+  return bytes;
+}
+
+// A save holding an assignment: marker 1, then Fire, Lock, Special, Pause and Switch.
+std::string ValidSave() {
+  std::string bytes(34, '\0');
+  Put32(bytes, 4, 1);
+  for (int field = 0; field < 5; ++field) Put32(bytes, 14 + 4 * field, 5 + field);
   return bytes;
 }
 
@@ -167,6 +153,7 @@ class RobustnessTest : public ::testing::TestWithParam<Row> {
     WriteTextFile(data_ + "/" + kSave, std::string(34, '\0'));  // as shipped: no assignment
     WriteTextFile(data_ + "/" + kPadMappings, kGoodPadMappings);
     WriteTextFile(folder_ + "/" + kScript, kGoodScript);
+    WriteTextFile(folder_ + "/" + kSettings, kGoodSettings);
   }
 
   // The sounds packed into an archive under the test key, in place of their folder.
@@ -182,7 +169,8 @@ class RobustnessTest : public ::testing::TestWithParam<Row> {
   }
 
   std::string PathOf(const Row& row) const {
-    return row.file == std::string(kScript) ? folder_ + "/" + kScript : data_ + "/" + row.file;
+    const bool besideData = row.file == std::string(kScript) || row.file == std::string(kSettings);
+    return besideData ? folder_ + "/" + row.file : data_ + "/" + row.file;
   }
 
   // Replaces the row's file by its damaged form. False when this damage cannot be made here.
@@ -196,6 +184,16 @@ class RobustnessTest : public ::testing::TestWithParam<Row> {
     switch (row.damage) {
       case Damage::Missing: return true;
       case Damage::Folder: fs::create_directory(path); return true;
+      case Damage::Pipe: return mkfifo(path.c_str(), 0666) == 0;
+      case Damage::Link:
+        // A good save of the player's elsewhere: it reads through the link, but must not change.
+        WriteTextFile(folder_ + "/victim.dat", ValidSave());
+        fs::create_symlink(folder_ + "/victim.dat", path);
+        return true;
+      case Damage::ManyLines: bytes = ManyLines(row); break;
+      case Damage::Oversized:
+        WriteTextFile(path, bytes);
+        return truncate(path.c_str(), 100LL * 1024 * 1024 * 1024) == 0;
       case Damage::Empty: bytes.clear(); break;
       case Damage::CutInHeader: bytes.resize(row.file == std::string(kSave) ? 3 : 10); break;
       case Damage::CutInHalf: bytes.resize(bytes.size() / 2); break;
@@ -250,6 +248,11 @@ class RobustnessTest : public ::testing::TestWithParam<Row> {
       case Run::Script:
         arguments.insert(arguments.end(), {"--max-frames", "300", "--input", script});
         break;
+      case Run::Options:
+        WriteTextFile(folder_ + "/options.txt", "20 f1\n22\n30 left\n32\n40 f1\n42\n");
+        arguments.insert(arguments.end(), {"--max-frames", "300", "--input", folder_ + "/options.txt", "--settings",
+                                           folder_ + "/" + kSettings});
+        break;
     }
     std::string command = "cd " + ShellQuote(folder_) + " && " + environment + ShellQuote(FULGORAMA_EXECUTABLE);
     for (const std::string& argument : arguments) command += " " + ShellQuote(argument);
@@ -270,7 +273,9 @@ class RobustnessTest : public ::testing::TestWithParam<Row> {
 struct FileState {
   bool exists = false;
   bool isFolder = false;
-  std::string bytes;
+  mode_t type = 0;  // the kind of file at the path itself (a link stays a link)
+  std::int64_t size = 0;
+  std::string bytes;  // of a plain file, or of the one a link names, unless too big to read here
   std::int64_t modified = 0;
 };
 
@@ -280,8 +285,14 @@ FileState StateOf(const std::string& path) {
   if (lstat(path.c_str(), &status) != 0) return state;
   state.exists = true;
   state.isFolder = S_ISDIR(status.st_mode);
+  state.type = status.st_mode & S_IFMT;
+  state.size = status.st_size;
   state.modified = static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
-  if (!state.isFolder) state.bytes = ReadTextFile(path);
+  // A pipe would hold the read up; a sparse 100 GB file is compared by its size and time.
+  struct stat target {};
+  if (stat(path.c_str(), &target) == 0 && S_ISREG(target.st_mode) && target.st_size <= 64 * 1024 * 1024) {
+    state.bytes = ReadTextFile(path);
+  }
   return state;
 }
 
@@ -318,8 +329,13 @@ TEST_P(RobustnessTest, TheGamePlaysOnSaysWhatIsWrongAndKeepsTheFile) {
     EXPECT_TRUE(after.exists);
     return;
   }
+  if (row.settingsWritten) {  // it holds the music volume the run chose
+    EXPECT_NE(after.bytes.find("\nmusic_volume = 9\n"), std::string::npos) << after.bytes;
+    return;
+  }
   EXPECT_EQ(after.exists, before.exists);
   EXPECT_EQ(after.isFolder, before.isFolder);
+  EXPECT_EQ(after.type, before.type);
   if (row.completedToRecord) {
     ASSERT_EQ(after.bytes.size(), 34u);
     for (std::size_t at = 0; at < after.bytes.size(); ++at) {
@@ -340,126 +356,23 @@ TEST_P(RobustnessTest, TheGamePlaysOnSaysWhatIsWrongAndKeepsTheFile) {
     }
     return;
   }
+  EXPECT_EQ(after.size, before.size);
   EXPECT_EQ(after.modified, before.modified) << "the damaged file was written";
   EXPECT_TRUE(after.bytes == before.bytes) << "the damaged file was changed";
 }
 
-std::vector<Row> Rows();
+}  // namespace
 
+namespace robustness {
+
+// Shown by gtest on failure.
 void PrintTo(const Row& row, std::ostream* out) { *out << RowName(row); }
 
-INSTANTIATE_TEST_SUITE_P(EveryFile, RobustnessTest, ::testing::ValuesIn(Rows()),
-                         [](const ::testing::TestParamInfo<Row>& info) { return RowName(info.param); });
-
-}  // namespace
+}  // namespace robustness
 
 namespace {
 
-// The rows of docs/robustness.md, in its order.
-std::vector<Row> Rows() {
-  using D = Damage;
-  const std::string picture = std::string(kPicture) + ": not a picture the game can use";
-  const std::string sound = std::string(kSound) + ": not a sound file that can be played";
-  const std::string music = std::string(kTitleMusic) + ": not a sound file that can be played";
-  const std::string icon = std::string(kIcon) + ": not a picture the game can use";
-  const std::string shortMap = std::string(kMap) + " is ";
-  const std::string archive = std::string(kArchive) + ": ";
-  const std::string mappings = std::string(kPadMappings) + ": ";
-  return {
-      {kPicture, D::Missing, Run::Title, {std::string("cannot read ") + kPicture}},
-      {kPicture, D::Empty, Run::Title, {picture + " (it is empty)"}},
-      {kPicture, D::CutInHeader, Run::Title, {picture}},
-      {kPicture, D::CutInHalf, Run::Title, {picture + " (it is cut short"}},
-      {kPicture, D::CutLastByte, Run::Title, {picture + " (it is cut short"}},
-      {kPicture, D::RandomBytes, Run::Title, {picture}},
-      {kPicture, D::HugeClaim, Run::Title, {picture + " (it claims 721420290 x"}},
-      {kPicture, D::WrongType, Run::Title, {picture}},
-      {kPicture, D::Unreadable, Run::Title, {std::string("cannot read ") + kPicture}},
-      {kPicture, D::Folder, Run::Title, {std::string("cannot read ") + kPicture}},
-      {kTitlePicture, D::CutInHalf, Run::Title, {std::string(kTitlePicture) + ": not a picture the game can use"}},
-
-      {kSound, D::Missing, Run::Title, {std::string("cannot read ") + kSound}},
-      {kSound, D::Empty, Run::Title, {sound + " (it is not a WAV file)"}},
-      {kSound, D::CutInHeader, Run::Title, {sound}},
-      {kSound, D::CutInHalf, Run::Title, {sound + " (its chunk \"data\" claims"}},
-      {kSound, D::CutLastByte, Run::Title, {sound + " (its chunk \"data\" claims"}},
-      {kSound, D::RandomBytes, Run::Title, {sound + " (it is not a WAV file)"}},
-      {kSound, D::HugeClaim, Run::Title, {sound + " (its chunk \"data\" claims 4294901800 bytes"}},
-      {kSound, D::WrongType, Run::Title, {sound + " (it is not a WAV file)"}},
-      {kSound, D::Unreadable, Run::Title, {std::string("cannot read ") + kSound}},
-      {kSound, D::Folder, Run::Title, {std::string("cannot read ") + kSound}},
-
-      {kTitleMusic, D::Missing, Run::Title, {std::string("cannot read ") + kTitleMusic}},
-      {kTitleMusic, D::Empty, Run::Title, {music + " (it is not a WAV file)"}},
-      {kTitleMusic, D::CutInHalf, Run::Title, {music + " (its chunk \"data\" claims"}},
-      {kTitleMusic, D::RandomBytes, Run::Title, {music + " (it is not a WAV file)"}},
-      {kTitleMusic, D::HugeClaim, Run::Title, {music + " (its chunk \"data\" claims 4294901800 bytes"}},
-      {kTitleMusic, D::WrongType, Run::Title, {music + " (it is not a WAV file)"}},
-      {kTitleMusic, D::Folder, Run::Title, {std::string("cannot read ") + kTitleMusic}},
-
-      {kMap, D::Missing, Run::Stage, {}},
-      {kMap, D::Empty, Run::Stage, {shortMap + "0 bytes, shorter than a full map"}},
-      {kMap, D::CutInHeader, Run::Stage, {shortMap + "10 bytes, shorter than a full map"}},
-      {kMap, D::CutInHalf, Run::Stage, {shortMap + "619242 bytes, shorter than a full map"}},
-      {kMap, D::CutLastByte, Run::Stage, {shortMap + "1238484 bytes, shorter than a full map"}},
-      {kMap, D::RandomBytes, Run::Stage, {}},
-      {kMap, D::HugeClaim, Run::Stage, {}},
-      {kMap, D::WrongType, Run::Stage, {shortMap}},
-      {kMap, D::Unreadable, Run::Stage, {"ファイルオープンエラー"}},
-      {kMap, D::Folder, Run::Stage, {"ファイルオープンエラー"}},
-
-      {kSave, D::Missing, Run::KeyConfig, {}},
-      {kSave, D::Empty, Run::KeyConfig, {"save_data.dat is 0 bytes long"}, false, true},
-      {kSave, D::CutInHeader, Run::KeyConfig, {"save_data.dat is 3 bytes long"}, false, true},
-      {kSave, D::CutInHalf, Run::KeyConfig, {"save_data.dat is 17 bytes long"}, false, true},
-      {kSave, D::CutLastByte, Run::KeyConfig, {"save_data.dat is 33 bytes long"}, false, true},
-      {kSave, D::RandomBytes, Run::KeyConfig, {"save_data.dat holds numbers that are no pad button"}, true},
-      {kSave, D::HugeClaim, Run::KeyConfig, {"save_data.dat holds numbers that are no pad button"}, true},
-      {kSave, D::WrongType, Run::KeyConfig, {"save_data.dat holds numbers that are no pad button"}, true},
-      {kSave, D::Unreadable, Run::KeyConfig, {"save_data.dat cannot be read", "save_data.dat cannot be made"}},
-      {kSave, D::Folder, Run::KeyConfig, {"save_data.dat is not a plain file", "save_data.dat cannot be made"}},
-
-      {kArchive, D::Missing, Run::Title, {"neither the folder Data02 nor Data02.dat"}},
-      {kArchive, D::Empty, Run::Title, {archive + "cannot open the data archive"}},
-      {kArchive, D::CutInHeader, Run::Title, {archive + "cannot open the data archive"}},
-      {kArchive, D::CutInHalf, Run::Title, {archive + "cannot open the data archive"}},
-      {kArchive, D::CutLastByte, Run::Title, {archive + "cannot open the data archive"}},
-      {kArchive, D::RandomBytes, Run::Title, {archive + "cannot open the data archive"}},
-      {kArchive, D::HugeClaim, Run::Title, {archive + "cannot open the data archive"}},
-      {kArchive, D::WrongType, Run::Title, {archive + "cannot open the data archive"}},
-      {kArchive, D::Unreadable, Run::Title, {archive + "cannot open the data archive"}},
-      {kArchive, D::Folder, Run::Title, {"neither the folder Data02 nor Data02.dat"}},
-      {kArchive, D::NoKey, Run::Title, {archive + "the data archive is encrypted and no archive key is set"}},
-      {kArchive, D::WrongKey, Run::Title, {archive + "the archive key does not fit this data archive"}},
-
-      {kPadMappings, D::Missing, Run::Title, {}},
-      {kPadMappings, D::Empty, Run::Title, {}},
-      {kPadMappings, D::CutInHalf, Run::Title, {mappings + "1 line is no pad mapping this game can use"}},
-      {kPadMappings, D::RandomBytes, Run::Title, {mappings}},
-      {kPadMappings, D::HugeClaim, Run::Title, {mappings + "1 line is no pad mapping this game can use"}},
-      {kPadMappings, D::WrongType, Run::Title, {mappings}},
-      {kPadMappings, D::Unreadable, Run::Title, {std::string("cannot read ") + kPadMappings}},
-      {kPadMappings, D::Folder, Run::Title, {std::string("cannot read ") + kPadMappings}},
-
-      {kIcon, D::Missing, Run::Window, {}},
-      {kIcon, D::Empty, Run::Window, {icon + " (it is empty)"}},
-      {kIcon, D::CutInHeader, Run::Window, {icon}},
-      {kIcon, D::CutInHalf, Run::Window, {icon + " (it is cut short"}},
-      {kIcon, D::RandomBytes, Run::Window, {icon}},
-      {kIcon, D::HugeClaim, Run::Window, {icon + " (it claims 721420290 x"}},
-      {kIcon, D::WrongType, Run::Window, {icon}},
-      {kIcon, D::Unreadable, Run::Window, {std::string("cannot read ") + kIcon}},
-      {kIcon, D::Folder, Run::Window, {std::string("cannot read ") + kIcon}},
-
-      {kScript, D::Missing, Run::Script, {"cannot read the input script"}},
-      {kScript, D::Empty, Run::Script, {}},
-      {kScript, D::CutInHalf, Run::Script, {}},  // "40" alone is left: a good script
-      {kScript, D::RandomBytes, Run::Script, {"line 1: "}},
-      {kScript, D::HugeClaim, Run::Script, {"line 1: expected a frame number"}},
-      {kScript, D::WrongType, Run::Script, {"line 1: "}},
-      {kScript, D::Unreadable, Run::Script, {"cannot read the input script"}},
-      {kScript, D::Folder, Run::Script, {"cannot read the input script"}},
-  };
-}
+INSTANTIATE_TEST_SUITE_P(EveryFile, RobustnessTest, ::testing::ValuesIn(Rows()),
+                         [](const ::testing::TestParamInfo<Row>& info) { return RowName(info.param); });
 
 }  // namespace

@@ -96,7 +96,10 @@ class ArchiveTest : public ::testing::Test {
 
   static void UseKey(const char* key) { setenv("FULGORAMA_ARCHIVE_KEY", key, 1); }
 
-  static bool Read(const std::string& path, std::vector<unsigned char>& bytes) { return ReadDataFile(path, bytes); }
+  // Any entry of the test archives is far below the largest kind's limit, the music's.
+  static bool Read(const std::string& path, std::vector<unsigned char>& bytes) {
+    return ReadDataFile(path, kMusicFile, bytes);
+  }
 
   void WriteStandardArchive(const std::string& key) {
     WriteArchive("Data01.dat",

@@ -11,3 +11,13 @@ class FrozenSdlClock {
   FrozenSdlClock(const FrozenSdlClock&) = delete;
   FrozenSdlClock& operator=(const FrozenSdlClock&) = delete;
 };
+
+// Holds the wall clock the C library's time() reads at one instant, for a test of a file named
+// after the time; everything else keeps the real time.
+class FrozenWallClock {
+ public:
+  explicit FrozenWallClock(long long secondsSinceEpoch);
+  ~FrozenWallClock();
+  FrozenWallClock(const FrozenWallClock&) = delete;
+  FrozenWallClock& operator=(const FrozenWallClock&) = delete;
+};

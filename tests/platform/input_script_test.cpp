@@ -17,12 +17,13 @@ TEST(InputScriptTest, ReadsKeysPadButtonsDirectionsAndComments) {
       << error;
   ASSERT_EQ(script.lines.size(), 4u);
   EXPECT_EQ(script.lines[0].frame, 10);
-  EXPECT_EQ(script.lines[0].keyCodes, (std::vector<int>{44, 205}));
+  EXPECT_EQ(script.lines[0].KeyCodes(), (std::vector<int>{44, 205}));
   EXPECT_EQ(script.lines[1].padBits, 16 | (16 << 15) | 8 | 2);
-  EXPECT_TRUE(script.lines[1].keyCodes.empty());
-  EXPECT_TRUE(script.lines[2].keyCodes.empty());
+  EXPECT_TRUE(script.lines[1].KeyCodes().empty());
+  EXPECT_TRUE(script.lines[2].KeyCodes().empty());
   EXPECT_EQ(script.lines[2].padBits, 0);
-  EXPECT_EQ(script.lines[3].keyCodes, (std::vector<int>{1, 57, 30, 31, 45, 46, 200, 208, 203}));
+  // Every key named, in the order a recorded line lists them (x c a s space esc up down left).
+  EXPECT_EQ(script.lines[3].KeyCodes(), (std::vector<int>{45, 46, 30, 31, 57, 1, 200, 208, 203}));
 }
 
 TEST(InputScriptTest, TheLineInForceHoldsUntilTheNextLine) {
@@ -35,7 +36,7 @@ TEST(InputScriptTest, TheLineInForceHoldsUntilTheNextLine) {
   EXPECT_EQ(InputScriptLineAt(script, 8)->frame, 5);
   EXPECT_EQ(InputScriptLineAt(script, 9)->frame, 9);
   EXPECT_EQ(InputScriptLineAt(script, 11)->padBits, 32);
-  EXPECT_TRUE(InputScriptLineAt(script, 1000)->keyCodes.empty());
+  EXPECT_TRUE(InputScriptLineAt(script, 1000)->KeyCodes().empty());
 }
 
 TEST(InputScriptTest, BadLinesAreNamedByNumber) {
@@ -69,6 +70,37 @@ TEST(InputScriptTest, BadLinesAreNamedByNumber) {
   }
 }
 
+// The options key has a token of its own, written after every older one, so a recorded line that
+// does not hold it reads exactly as before.
+TEST(InputScriptTest, TheOptionsKeyIsF1AndComesLastInALine) {
+  InputScript script;
+  std::string error;
+  ASSERT_TRUE(ParseInputScript("5 f1 z\n", script, error)) << error;
+  ASSERT_EQ(script.lines.size(), 1u);
+  EXPECT_EQ(script.lines[0].KeyCodes(), (std::vector<int>{44, 59}));  // in ScriptableKeyCodes order
+  EXPECT_EQ(FormatInputScriptLine(5, {59, 44, 205}, 0), "5 z right f1");
+  EXPECT_EQ(ScriptableKeyCodes().back(), 59);
+  EXPECT_FALSE(ParseInputScript("5 F1\n", script, error)) << "tokens are lowercase";
+}
+
+// A key pressed while the options wait for one is written by its label, and holds only in its line's
+// frame (the script reader sees to that); it comes after every other token.
+TEST(InputScriptTest, APressedKeyIsItsLabelAfterTheOtherTokens) {
+  InputScript script;
+  std::string error;
+  ASSERT_TRUE(ParseInputScript("5 key:106 z\n6 key:1073741906\n", script, error)) << error;
+  ASSERT_EQ(script.lines.size(), 2u);
+  EXPECT_EQ(script.lines[0].pressedLabel, 106);
+  EXPECT_EQ(script.lines[0].KeyCodes(), (std::vector<int>{44}));
+  EXPECT_EQ(script.lines[1].pressedLabel, 1073741906);
+  EXPECT_EQ(FormatInputScriptLine(5, {44}, 16, 106), "5 z pad1 key:106");
+  EXPECT_EQ(FormatInputScriptLine(5, {44}, 0, 0), "5 z");
+  for (const char* bad : {"1 key:\n", "1 key:0\n", "1 key:-3\n", "1 key:j\n", "1 key:01\n", "1 key:99999999999\n"}) {
+    EXPECT_FALSE(ParseInputScript(bad, script, error)) << bad;
+    EXPECT_EQ(error.rfind("line 1: unknown key or button", 0), 0u) << error;
+  }
+}
+
 TEST(InputScriptTest, AFormattedLineReadsBackAsTheSameState) {
   const std::vector<int> keys = {205, 44, 1};
   const int pad = 8 | 16 | (16 << 9);
@@ -80,7 +112,7 @@ TEST(InputScriptTest, AFormattedLineReadsBackAsTheSameState) {
   ASSERT_EQ(script.lines.size(), 1u);
   EXPECT_EQ(script.lines[0].frame, 77);
   EXPECT_EQ(script.lines[0].padBits, pad);
-  std::vector<int> sortedKeys = script.lines[0].keyCodes;
+  std::vector<int> sortedKeys = script.lines[0].KeyCodes();
   std::sort(sortedKeys.begin(), sortedKeys.end());
   EXPECT_EQ(sortedKeys, (std::vector<int>{1, 44, 205}));
 }

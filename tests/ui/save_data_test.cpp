@@ -1,11 +1,9 @@
 // The save file's format: where each field is, what is read and written, and what a damaged or
 // failing file does.
-#include <sys/resource.h>
-
-#include <csignal>
 #include <cstdio>
 
 #include "save_file_fixture.h"
+#include "support/file_size_limit.h"
 #include "ui/save_data.h"
 
 namespace {
@@ -184,28 +182,6 @@ TEST_F(SaveDataTest, WhatIsNoPlainFileIsNeverWritten) {
   EXPECT_NE(problem.find("not a plain file"), std::string::npos) << problem;
   EXPECT_TRUE(std::filesystem::is_directory(path));
 }
-
-// A file-size limit makes the kernel refuse writes past a given offset, which stops even root.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit saved_{};
-  void (*previousHandler_)(int) = nullptr;
-};
 
 TEST_F(SaveDataTest, AFailedWriteIsReportedAndNeverMarksTheFileValid) {
   const std::string path = PathOf("save_data.dat");

@@ -51,6 +51,15 @@ inline void WriteBytes(const std::string& path, const Bytes& bytes) {
   file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
+// The first `count` bytes only: a sparse test file may be far too big to read whole.
+inline Bytes ReadFirstBytes(const std::string& path, size_t count) {
+  std::ifstream file(path, std::ios::binary);
+  Bytes bytes(count);
+  file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(count));
+  bytes.resize(static_cast<size_t>(file.gcount()));
+  return bytes;
+}
+
 inline Bytes ReadBytes(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());

@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/new_files.h"
 #include "save_file_fixture.h"
+#include "support/file_size_limit.h"
 #include "ui/save_file.h"
 
 namespace {
@@ -181,6 +186,230 @@ TEST_F(SavePlacesTest, TheCopyIsIgnoredWhileTheDataFileIsWritable) {
   EXPECT_EQ(SaveFileToRead(places_), places_.dataFile);
   LoadSavedButtons(places_);
   EXPECT_EQ(input.padButton[Button::Fire], 9);
+}
+
+// A link in place of the save file is never written through: what it points at may be any file
+// of the player's. It is read like the file it names, but a save is refused in one line.
+TEST_F(SavePlacesTest, ALinkInPlaceOfTheSaveIsRefusedAndWhatItNamesLeftAlone) {
+  const Bytes victim = SaveBytes(1, 9, 10, 11, 12, 13);
+  WriteBytes(PathOf("victim.dat"), victim);
+  struct Case {
+    const char* where;
+    bool readOnlyShippedFile;  // then the player's copy is the one written
+  };
+  for (const Case entry : {Case{"the shipped file", false}, Case{"the player's copy", true}}) {
+    SCOPED_TRACE(entry.where);
+    std::filesystem::remove(places_.dataFile);
+    std::filesystem::remove_all(PathOf("home/fulgorama"));
+    std::string link = places_.dataFile;
+    if (entry.readOnlyShippedFile) {
+      WriteBytes(places_.dataFile, SaveBytes(0, 0, 0, 0, 0, 0));
+      std::filesystem::create_directories(PathOf("home/fulgorama"));
+      std::filesystem::permissions(PathOf("home/fulgorama"), std::filesystem::perms::all);
+      link = places_.userFile;
+    }
+    std::filesystem::create_symlink(PathOf("victim.dat"), link);
+    SetPadButtons(20, 19, 18, 17, 16);
+    bool stored = true;
+    std::string message;
+    auto save = [&] {
+      CaptureStderr();
+      stored = StoreSavedButtons(places_);
+      message = GetCapturedStderr();
+    };
+    if (entry.readOnlyShippedFile) {
+      WithoutWriteAccess(places_.dataFile, save);
+    } else {
+      save();
+    }
+    EXPECT_FALSE(stored);
+    EXPECT_EQ(LinesOf(message), 1) << message;
+    EXPECT_NE(message.find(link + " is a symbolic link, left as it is"), std::string::npos) << message;
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReadBytes(PathOf("victim.dat")), victim);
+  }
+}
+
+// The new file is made under a name of this process's own; links planted at the names a new file
+// could take (to catch a write through one) are passed over, and stay as they were, whether the
+// shipped file is replaced or the player's first copy made.
+TEST_F(SavePlacesTest, ALinkAtTheNameOfTheNewFileIsPassedOver) {
+  const Bytes victim = Bytes(7, 0x55);
+  for (const bool copy : {false, true}) {
+    SCOPED_TRACE(copy ? "the player's copy" : "the shipped file");
+    std::filesystem::remove_all(PathOf("data"));
+    std::filesystem::remove_all(PathOf("home/fulgorama"));
+    std::filesystem::create_directories(PathOf("data"));
+    std::filesystem::create_directories(PathOf("home/fulgorama"));
+    std::filesystem::permissions(PathOf("home/fulgorama"), std::filesystem::perms::all);
+    WriteBytes(PathOf("victim.dat"), victim);
+    WriteBytes(places_.dataFile, SaveBytes(0, 0, 0, 0, 0, 0));
+    const std::string written = copy ? places_.userFile : places_.dataFile;
+    const std::string planted[] = {written + ".new", TemporaryNameBeside(written, 0)};
+    for (const std::string& name : planted) std::filesystem::create_symlink(PathOf("victim.dat"), name);
+    std::filesystem::create_symlink(PathOf("nowhere.dat"), TemporaryNameBeside(written, 1));
+    SetPadButtons(20, 19, 18, 17, 16);
+    bool stored = false;
+    std::string message;
+    auto save = [&] {
+      CaptureStderr();
+      stored = StoreSavedButtons(places_);
+      message = GetCapturedStderr();
+    };
+    if (copy) {
+      WithoutWriteAccess(places_.dataFile, save);
+    } else {
+      save();
+    }
+    EXPECT_TRUE(stored);
+    EXPECT_EQ(message, "");
+    EXPECT_EQ(GetInt(ReadBytes(written), 14), 20);
+    EXPECT_EQ(ReadBytes(PathOf("victim.dat")), victim);
+    for (const std::string& name : planted) EXPECT_TRUE(std::filesystem::is_symlink(name)) << name;
+    EXPECT_FALSE(std::filesystem::exists(PathOf("nowhere.dat"))) << "a dangling link was followed";
+    EXPECT_FALSE(std::filesystem::exists(TemporaryNameBeside(written, 2))) << "the new file is left behind";
+  }
+}
+
+// The save is a new file that takes the old one's place: every byte of the old one outside the
+// fields, its length and its mode stay, and no temporary file is left.
+TEST_F(SavePlacesTest, TheSaveReplacesTheFileWholeKeepingItsBytesAndMode) {
+  Bytes before = SaveBytes(0, 0, 0, 0, 0, 0);
+  before.insert(before.end(), {1, 2, 3, 4, 5, 6});
+  WriteBytes(places_.dataFile, before);
+  ASSERT_EQ(chmod(places_.dataFile.c_str(), 0640), 0);
+  struct stat old {};
+  ASSERT_EQ(stat(places_.dataFile.c_str(), &old), 0);
+  SetPadButtons(20, 19, 18, 17, 16);
+  EXPECT_TRUE(StoreSavedButtons(places_));
+  const Bytes after = ReadBytes(places_.dataFile);
+  ASSERT_EQ(after.size(), before.size());
+  for (size_t at = 0; at < after.size(); ++at) {
+    const bool field = (at >= 4 && at < 8) || (at >= 14 && at < 34);
+    if (!field) {
+      EXPECT_EQ(after[at], before[at]) << "byte " << at;
+    }
+  }
+  EXPECT_EQ(GetInt(after, 4), 1);
+  EXPECT_EQ(GetInt(after, 30), 17) << "Switch";
+  struct stat now {};
+  ASSERT_EQ(stat(places_.dataFile.c_str(), &now), 0);
+  EXPECT_NE(now.st_ino, old.st_ino) << "written in place, where a cut write mixes old and new";
+  EXPECT_EQ(now.st_mode & 0777, 0640u);
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(PathOf("data"))) files += entry.exists() ? 1 : 0;
+  EXPECT_EQ(files, 1) << "a temporary file is left";
+}
+
+// The save replaces the file, which takes a new file in its folder: a file the player may write
+// in a folder they may not counts as one that cannot be written, and the save goes to their copy.
+TEST_F(SavePlacesTest, AWritableFileInAFolderThatIsNotGoesToThePlayersCopy) {
+  const Bytes shipped = SaveBytes(0, 0, 0, 0, 0, 0);
+  WriteBytes(places_.dataFile, shipped);
+  std::filesystem::permissions(places_.dataFile, std::filesystem::perms::all);
+  using std::filesystem::perms;
+  const perms readAndEnter = perms::owner_read | perms::owner_exec | perms::group_read | perms::group_exec |
+                             perms::others_read | perms::others_exec;
+  std::filesystem::permissions(PathOf("data"), readAndEnter);
+  SetPadButtons(12, 11, 10, 9, 13);
+  bool stored = false;
+  std::string message;
+  AsOrdinaryUser([&] {
+    CaptureStderr();
+    stored = StoreSavedButtons(places_);
+    message = GetCapturedStderr();
+    ResetInput();
+    LoadSavedButtons(places_);
+  });
+  std::filesystem::permissions(PathOf("data"), std::filesystem::perms::all);
+  EXPECT_TRUE(stored);
+  EXPECT_EQ(message, "");
+  EXPECT_EQ(ReadBytes(places_.dataFile), shipped) << "the shipped file is untouched";
+  EXPECT_EQ(GetInt(ReadBytes(places_.userFile), 14), 12);
+  EXPECT_EQ(input.padButton[Button::Fire], 12) << "the copy is read from then on";
+}
+
+// A disk that fills during the save leaves the old record exactly as it was, and the temporary
+// file is gone.
+TEST_F(SavePlacesTest, AFullDiskLeavesTheOldRecordWhole) {
+  Bytes before = SaveBytes(1, 9, 10, 11, 12, 13);
+  before.resize(600, 0x33);  // longer than the limit below, which leaves room for the message
+  WriteBytes(places_.dataFile, before);
+  SetPadButtons(20, 19, 18, 17, 16);
+  bool stored = true;
+  CaptureStderr();
+  {
+    const FileSizeLimit fullDisk(300);
+    stored = StoreSavedButtons(places_);
+  }
+  const std::string message = GetCapturedStderr();
+  EXPECT_FALSE(stored);
+  EXPECT_EQ(LinesOf(message), 1) << message;
+  EXPECT_NE(message.find("could not be written: File too large; the new buttons last until the game ends"),
+            std::string::npos)
+      << message;
+  EXPECT_EQ(ReadBytes(places_.dataFile), before);
+  EXPECT_FALSE(std::filesystem::exists(TemporaryNameBeside(places_.dataFile, 0)));
+}
+
+// A save file far over its size (sparse: 100 GB that cost nothing), or a pipe, is refused before
+// a byte is read: the defaults with one line, no save with another, no copy of it made, and the
+// file left as it was. A pipe read would wait for a writer for good.
+TEST_F(SavePlacesTest, AHugeSaveFileOrAPipeIsRefusedUnread) {
+  struct Case {
+    const char* what;
+    bool readOnly;  // in an installed game's folder: the save would go to a copy
+    std::string readLine;
+    std::string writeLine;
+  };
+  const std::string huge = "is 107374182400 bytes, more than a save file may have (65536 bytes)";
+  const Case cases[] = {
+      {"huge", false, huge + "; the default buttons are used", huge + ", left as it is; the new buttons"},
+      {"huge and read-only", true, huge + "; the default buttons are used",
+       "save_data.dat cannot be made: " + places_.dataFile + " " + huge},
+      {"pipe", false, "is not a plain file but a pipe; the default buttons are used",
+       "save_data.dat cannot be made: " + places_.dataFile + " is not a plain file but a pipe"},
+  };
+  for (const Case& entry : cases) {
+    SCOPED_TRACE(entry.what);
+    std::filesystem::remove(places_.dataFile);
+    std::filesystem::remove_all(PathOf("home/fulgorama"));
+    LoadSavedButtons(places_);  // no file: the last trouble is forgotten, and told again below
+    if (std::string(entry.what) == "pipe") {
+      ASSERT_EQ(mkfifo(places_.dataFile.c_str(), 0666), 0);
+    } else {
+      WriteBytes(places_.dataFile, SaveBytes(1, 9, 10, 11, 12, 13));
+      ASSERT_EQ(truncate(places_.dataFile.c_str(), 100LL * 1024 * 1024 * 1024), 0);
+    }
+    SetPadButtons(20, 19, 18, 17, 16);
+    std::string read;
+    std::string written;
+    bool stored = true;
+    auto run = [&] {
+      CaptureStderr();
+      LoadSavedButtons(places_);
+      read = GetCapturedStderr();
+      CaptureStderr();
+      stored = StoreSavedButtons(places_);
+      written = GetCapturedStderr();
+    };
+    if (entry.readOnly) {
+      WithoutWriteAccess(places_.dataFile, run);
+    } else {
+      run();
+    }
+    EXPECT_EQ(LinesOf(read), 1) << read;
+    EXPECT_NE(read.find(entry.readLine), std::string::npos) << read;
+    EXPECT_EQ(input.padButton[Button::Fire], 5);
+    EXPECT_FALSE(stored);
+    EXPECT_EQ(LinesOf(written), 1) << written;
+    EXPECT_NE(written.find(entry.writeLine), std::string::npos) << written;
+    EXPECT_FALSE(std::filesystem::exists(places_.userFile)) << "a copy was made";
+    if (std::string(entry.what) != "pipe") {
+      EXPECT_EQ(std::filesystem::file_size(places_.dataFile), 100ULL * 1024 * 1024 * 1024);
+      EXPECT_EQ(GetInt(ReadFirstBytes(places_.dataFile, 34), 14), 9);
+    }
+  }
 }
 
 }  // namespace

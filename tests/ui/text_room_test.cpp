@@ -9,10 +9,16 @@
 
 #include "assets/game_font.h"
 #include "player/roster.h"
+#include "ui/controls_page.h"
 #include "ui/dialogue_rows.h"
 #include "ui/key_config.h"
+#include "ui/key_names.h"
+#include "ui/options_layout.h"
+#include "ui/options_screen.h"
+#include "ui/settings.h"
 #include "ui/story_script.h"
 #include "ui/text_encoding.h"
+#include "input/input_state.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -107,6 +113,87 @@ TEST_F(TextRoomTest, KeyConfigurationLabelsEndBeforeTheirNumbers) {
   }
   places.push_back({"button 16", 24, 2, 2, 420, 404, "16", 480, 430});
   ExpectFits(places);
+}
+
+// The options screen: each label ends before the values' column, each value (at its widest: the
+// longest names the keys of a full keyboard have, cut at their longest) inside the panel, every
+// text above the next row; and the panel has room for one row more.
+TEST_F(TextRoomTest, OptionsTextsStayInsideThePanelAndClearOfTheNextRow) {
+  using namespace OptionsLayout;
+  std::vector<TextPlace> places = {
+      {"OPTIONS", HeadingSize, 2, 2, OptionsHeadingX, HeadingY, "OPTIONS", PanelRight, FirstRowY}};
+  const int rows = static_cast<int>(OptionsRows().size());
+  for (int row = 1; row <= rows; ++row) {
+    const OptionsRow& entry = OptionsRows()[row - 1];
+    const int y = OptionsRowY(row);
+    const int below = OptionsRowY(row + 1);
+    places.push_back({entry.label, FontSize, 2, 2, LabelX, y, entry.label, ValueX - 4, below});
+    std::vector<std::string> values;
+    switch (entry.kind) {
+      case OptionsRowKind::MusicVolume:
+      case OptionsRowKind::SoundVolume:
+        places.push_back({"volume 10", FontSize, 2, 2, ValueX, y, "10", VolumeBarX - 4, below});
+        places.push_back({"volume bar", VolumeBarSize, 2, 2, VolumeBarX, y + (FontSize - VolumeBarSize) / 2,
+                          ShiftJis("■■■■■□□□□□"), PanelRight, below});
+        break;
+      case OptionsRowKind::Display: values = {"WINDOW x3", "FULL SCREEN"}; break;
+      case OptionsRowKind::Scaling: values = {"SHARP", "FILL"}; break;
+      case OptionsRowKind::Key:
+        values = {"PRESS A KEY"};
+        for (const char* name : {"Keypad Enter", "Left Shift", "Right Shift", "Application", "PrintScreen",
+                                 "ScrollLock", "Backspace", "Right Ctrl", "CapsLock", "Keypad MemSubtract",
+                                 "AudioFastForward", "\xD0\x96"}) {
+          values.push_back(KeyNameOnScreen(KeyLabelFromName(name)));
+        }
+        break;
+      default: break;
+    }
+    for (const std::string& value : values) {
+      places.push_back({ShiftJisToUtf8(value), FontSize, 2, 2, ValueX, y, value, PanelRight, below});
+    }
+  }
+  ExpectFits(places);
+  EXPECT_LE(OptionsRowY(rows + 1) + RowSpacing, PanelBottom) << "room for one more row";
+}
+
+// The controls page's three columns, the line on hurrying the story across them, and "BACK".
+TEST_F(TextRoomTest, ControlsPageColumnsStayApart) {
+  using namespace OptionsLayout;
+  settings = DefaultSettings();
+  BindKey(settings.keys, BoundAction::Lock, KeyLabelFromName("Right Shift"));
+  BindKey(settings.keys, BoundAction::Fire, KeyLabelFromName("Keypad Enter"));
+  input.padButton[Button::Lock] = 20;
+  input.padButton[Button::Fire] = 19;
+  std::vector<TextPlace> places = {
+      {"CONTROLS", HeadingSize, 2, 2, ControlsHeadingX, HeadingY, "CONTROLS", PanelRight, ControlsHeadY},
+      {"KEYBOARD", ControlsFontSize, 2, 2, KeyboardX, ControlsHeadY, "KEYBOARD", PadX - 4, ControlsFirstRowY},
+      {"PAD", ControlsFontSize, 2, 2, PadX, ControlsHeadY, "PAD", PanelRight, ControlsFirstRowY}};
+  const std::vector<ControlsLine> lines = ControlsLines();
+  const int count = static_cast<int>(lines.size());
+  for (int row = 1; row <= count; ++row) {
+    const ControlsLine& line = lines[row - 1];
+    const int y = ControlsRowY(row);
+    const int below = ControlsRowY(row + 1);
+    const bool spans = line.keyboard.empty() && line.pad.empty();
+    places.push_back({line.action, ControlsFontSize, 2, 2, ActionX, y, line.action, spans ? PanelRight : KeyboardX - 4,
+                      below});
+    if (!line.keyboard.empty()) {
+      places.push_back({line.keyboard, ControlsFontSize, 2, 2, KeyboardX, y, line.keyboard, PadX - 4, below});
+    }
+    if (!line.pad.empty()) places.push_back({line.pad, ControlsFontSize, 2, 2, PadX, y, line.pad, PanelRight, below});
+  }
+  ExpectFits(places);
+  EXPECT_LE(ControlsRowY(count + 1) + RowSpacing, PanelBottom) << "room for one more line";
+  settings = DefaultSettings();
+  ResetInput();
+}
+
+// The title's pointer to the options sits under the heroines, clear of "PUSH Z KEY START" (which
+// ends above y = 340) and of the screen's edges.
+TEST_F(TextRoomTest, TheOptionsHintStaysInTheTitlesCorner) {
+  using namespace OptionsLayout;
+  EXPECT_GT(HintY, 340);
+  ExpectFits({{"F1 OPTIONS", HintSize, 19, 19, HintX, HintY, "F1 OPTIONS", 640, 480}});
 }
 
 // The rows of every story box, the staff pages and the closing lines: inside the window's inner

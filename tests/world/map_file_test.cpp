@@ -1,6 +1,7 @@
 #include "world/map_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/file_size_limit.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -180,6 +182,61 @@ TEST_F(MapFileTest, NeitherReadableNorCreatableKeepsTheLayersAndSaysSo) {
   EXPECT_EQ(FloorLayer[0][0], -7);
   EXPECT_EQ(WallLayerB[5][5], -7);
   EXPECT_FALSE(fs::exists("Map"));
+}
+
+// A pipe, a folder or a link to nowhere in place of the map: nothing is read from it (a pipe
+// would hold the game up for good), nothing is made through it, and the layers stay as they were.
+TEST_F(MapFileTest, WhatIsNoPlainFileIsNeitherReadNorReplaced) {
+  struct Case {
+    const char* what;
+    void (*make)(const std::string& path);
+  };
+  const Case cases[] = {
+      {"pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+      {"folder", [](const std::string& path) { fs::create_directory(path); }},
+      {"link to nowhere", [](const std::string& path) { fs::create_symlink("elsewhere.dat", path); }},
+  };
+  for (const Case& entry : cases) {
+    SCOPED_TRACE(entry.what);
+    fs::remove("Map/MapData_002.dat");
+    entry.make("Map/MapData_002.dat");
+    FillLayers(-7);
+    testing::internal::CaptureStdout();
+    LoadMap(2);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "ファイルオープンエラー\n");
+    EXPECT_EQ(FloorLayer[0][0], -7);
+    EXPECT_EQ(WallLayerA[5][5], -7);
+    EXPECT_FALSE(fs::exists("Map/elsewhere.dat")) << "the link was followed";
+  }
+}
+
+// A file far longer than a map (sparse, so it costs nothing here) is read as far as the map goes.
+TEST_F(MapFileTest, AHugeFileIsReadOnlyAsFarAsTheMapGoes) {
+  WriteFile("Map/MapData_003.dat", PatternFile(kFullMapFileBytes));
+  ASSERT_EQ(truncate("Map/MapData_003.dat", 100LL * 1024 * 1024 * 1024), 0);
+  testing::internal::CaptureStdout();
+  LoadMap(3);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(FloorLayer[238][238], Pattern(0, 238, 238));
+  EXPECT_EQ(ObjectLayer[238][238], Pattern(3, 238, 238));
+}
+
+// A blank map that cannot be written whole (the disk is full) is not left cut short, where it
+// would read back as a damaged map: it is removed, said once, and played from memory.
+TEST_F(MapFileTest, ABlankMapThatCannotBeWrittenIsRemovedAndSaysSo) {
+  std::string message;
+  {
+    const FileSizeLimit fullDisk(100000);
+    testing::internal::CaptureStdout();
+    LoadMap(6);
+    message = testing::internal::GetCapturedStdout();
+  }
+  EXPECT_EQ(message,
+            "Map/MapData_006.dat cannot be written (File too large); the blank map is played without being kept\n");
+  EXPECT_FALSE(fs::exists("Map/MapData_006.dat"));
+  EXPECT_EQ(FloorLayer[0][0], 1);
+  EXPECT_EQ(FloorLayer[238][238], 1);
+  EXPECT_EQ(WallLayerA[10][10], -7);
 }
 
 }  // namespace

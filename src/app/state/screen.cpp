@@ -8,6 +8,7 @@ const char* ScreenName(int screen) {
     case Screen::KeyConfig: return "keyconfig";
     case Screen::Stage: return "stage";
     case Screen::Dialogue: return "dialogue";
+    case Screen::Options: return "options";
     default: return "title";
   }
 }

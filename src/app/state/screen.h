@@ -1,5 +1,5 @@
 // Which screen is showing, for the frame trace: the title, the difficulty select, the key
-// configuration, a stage, or a dialogue box.
+// configuration, a stage, a dialogue box, or the options.
 #pragma once
 
 namespace Screen {
@@ -8,6 +8,7 @@ constexpr int Difficulty = 1;
 constexpr int KeyConfig = 2;
 constexpr int Stage = 3;
 constexpr int Dialogue = 4;
+constexpr int Options = 5;
 }  // namespace Screen
 
 extern int currentScreen;
