@@ -12,6 +12,8 @@ packages=(
   libzip4 libsdl2-mixer-2.0-0
   libsndfile1-dev libcairo2-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # msgfmt checks and compiles the story's translations (po/*.po) at build time.
+  gettext
   fonts-ipafont-gothic fonts-rocknroll
   xvfb xauth x11-utils xdotool imagemagick sox
   xz-utils
