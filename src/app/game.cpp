@@ -13,6 +13,7 @@
 #include "app/frame.h"
 #include "app/frame_trace.h"
 #include "app/invariants.h"
+#include "app/language_choice.h"
 #include "app/run_state.h"
 #include "app/scene_machine.h"
 #include "assets/image_table.h"
@@ -22,6 +23,7 @@
 #include "platform/file_system.h"
 #include "platform/platform.h"
 #include "platform/run_options.h"
+#include "ui/story_language.h"
 
 namespace {
 
@@ -29,6 +31,22 @@ bool hasSeedOverride = false;
 unsigned int seedOverride = 0;
 int practiceStage = 0;
 int practiceDifficulty = 0;
+
+// The story's language for this run; false with a message when --language names one it has not.
+bool StartStoryLanguage(const GameOptions& options) {
+  std::vector<std::string> available;
+  for (const StoryLanguage& language : StoryLanguages()) available.emplace_back(language.code);
+  StoryLanguageSources sources;
+  sources.commandLine = options.language;
+  sources.headless = options.headless;
+  const std::string code =
+      ChooseStoryLanguage(sources, [](const char* name) -> const char* { return std::getenv(name); }, available);
+  if (SetStoryLanguage(code)) return true;
+  std::string names;
+  for (const std::string& known : available) names += (names.empty() ? "" : ", ") + known;
+  std::fprintf(stderr, "fulgorama: --language needs one of %s, not \"%s\"\n", names.c_str(), code.c_str());
+  return false;
+}
 
 }  // namespace
 
@@ -77,6 +95,7 @@ int RunFulgorama(int argc, char** argv) {
     std::puts("Fulgorama 1.0");
     return 0;
   }
+  if (!StartStoryLanguage(options)) return 2;
 
   PlatformRunOptions runOptions;
   runOptions.headless = options.headless;
