@@ -188,6 +188,11 @@ class InstallTest : public ::testing::Test {
     EXPECT_EQ(DesktopValue(entry, "Icon"), "fulgorama");
     EXPECT_NE(ReadTextFile(metainfo).find(std::string("<launchable type=\"desktop-id\">") + kAppId + ".desktop<"),
               std::string::npos);
+    // The story is told in Japanese and English, and the menu says what the game is in Japanese too.
+    for (const char* language : {"<lang>ja</lang>", "<lang>en</lang>"}) {
+      EXPECT_NE(ReadTextFile(metainfo).find(language), std::string::npos) << language;
+    }
+    EXPECT_NE(DesktopValue(entry, "Comment[ja]"), "");
   }
 
   // The key configuration saved with "EXIT" lands in the player's copy, which the next start reads.
