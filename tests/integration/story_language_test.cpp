@@ -154,9 +154,8 @@ TEST_F(StoryLanguageRunTest, ALanguageTheStoryHasNotIsOneLineAndStatusTwo) {
     const GameRun result = RunWithLocale("en_US.UTF-8", {"--headless", "--language", code, "--max-frames", "2"});
     EXPECT_EQ(result.exitStatus, 2);
     EXPECT_EQ(std::count(result.errorOutput.begin(), result.errorOutput.end(), '\n'), 1) << result.errorOutput;
-    EXPECT_NE(result.errorOutput.find("--language needs one of ja, en, not \"" + std::string(code) + "\""),
-              std::string::npos)
-        << result.errorOutput;
+    EXPECT_EQ(result.errorOutput.rfind("fulgorama: --language needs one of ja, en", 0), 0u) << result.errorOutput;
+    EXPECT_NE(result.errorOutput.find(", not \"" + std::string(code) + "\"\n"), std::string::npos) << result.errorOutput;
   }
 }
 

@@ -47,11 +47,19 @@ TEST_F(StoryLanguageTest, JapaneseAndEveryBuiltCatalogueCanBeChosenAndNothingEls
     EXPECT_EQ(CurrentStoryLanguage(), test.known ? std::string_view(test.code) : "en") << "a refusal changes nothing";
   }
 
-  std::vector<std::string> codes;
-  for (const StoryLanguage& language : StoryLanguages()) codes.emplace_back(language.code);
-  EXPECT_EQ(codes, (std::vector<std::string>{"ja", "en"}));
-  EXPECT_EQ(StoryLanguages()[0].name, "日本語");
-  EXPECT_EQ(StoryLanguages()[1].name, "English");
+  // Japanese first, then English and any other catalogue built from po/, each one to be chosen.
+  const std::vector<StoryLanguage> languages = StoryLanguages();
+  ASSERT_GE(languages.size(), 2u);
+  EXPECT_EQ(languages[0].code, "ja");
+  EXPECT_EQ(languages[0].name, "日本語");
+  const auto english = std::find_if(languages.begin(), languages.end(),
+                                    [](const StoryLanguage& language) { return language.code == "en"; });
+  ASSERT_NE(english, languages.end());
+  EXPECT_EQ(english->name, "English");
+  for (const StoryLanguage& language : languages) {
+    EXPECT_TRUE(SetStoryLanguage(language.code)) << language.code;
+    EXPECT_EQ(CurrentStoryLanguage(), language.code);
+  }
 }
 
 TEST_F(StoryLanguageTest, ABoxTheCatalogueHasNoTextForStaysInJapanese) {
