@@ -195,6 +195,40 @@ def text_seeds():
     for index, line in enumerate(lines):
         write("fuzz_dialogue_rows", f"text-{index}", line.encode("cp932"))
     write("fuzz_dialogue_rows", "lead-byte-before-separator", b"abc\x82;def\x82")
+    write("fuzz_dialogue_rows", "utf8-accents", "[Odile];Très élégant;Straße, Łódź;œuvre 字 🎉".encode("utf-8"))
+    write("fuzz_dialogue_rows", "utf8-cut", b"x" * 47 + "字;".encode("utf-8") + b"\xc3;\xf0\x9f")
+
+
+# --- Compiled catalogues (.mo) -----------------------------------------------------------------
+def mo_file(entries, big_endian=False):
+    """A .mo file as msgfmt lays it out: header, the tables of originals and translations, strings."""
+    order = ">" if big_endian else "<"
+    count = len(entries)
+    originals = 28
+    translations = originals + 8 * count
+    strings_at = translations + 16 * count
+    rows = []
+    strings = b""
+    for column in (0, 1):
+        for entry in entries:
+            text = entry[column].encode("utf-8")
+            rows.append(struct.pack(order + "II", len(text), strings_at + len(strings)))
+            strings += text + b"\0"
+    header = struct.pack(order + "7I", 0x950412DE, 0, count, originals, translations, 0, strings_at)
+    return header + b"".join(rows) + strings
+
+
+def catalogue_seeds():
+    entries = [("", "Language: en\nX-Language-Name: English\nContent-Type: text/plain; charset=UTF-8\n"),
+               ("【オゼル】;オゼルだ。", "[Ozelle];Ozelle."),
+               ("ゲームオーバーです", "Game over."),
+               ("plural\0plurals", "one\0many"),
+               ("context\x04text", "Text;" + "x" * 60)]
+    write("fuzz_mo_file", "little-endian", mo_file(entries))
+    write("fuzz_mo_file", "big-endian", mo_file(entries, big_endian=True))
+    write("fuzz_mo_file", "header-only", mo_file(entries[:1]))
+    write("fuzz_mo_file", "cut", mo_file(entries)[:-9])
+    write("fuzz_mo_file", "not-a-catalogue", b"msgid \"\"\nmsgstr \"\"\n")
 
 
 def settings_seeds():
@@ -217,3 +251,4 @@ if __name__ == "__main__":
     controller_seeds()
     text_seeds()
     settings_seeds()
+    catalogue_seeds()

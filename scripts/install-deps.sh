@@ -14,6 +14,8 @@ game_packages=(
   libzip-dev zipcmp zipmerge ziptool
   # The generators draw the pictures with cairo and write the sounds with libsndfile.
   libcairo2-dev libsndfile1-dev
+  # msgfmt checks and compiles the story's translations (po/*.po) at build time.
+  gettext
   # The faces the game's text is drawn in, and those the generators paint the pictures' words with:
   # another face would give other pictures.
   fonts-ipafont-gothic fonts-rocknroll fonts-dejavu-core

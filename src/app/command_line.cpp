@@ -58,6 +58,8 @@ const char* UsageText() {
          "                        is reported on stderr and ends the program with status 3\n"
          "  --stage S --difficulty D\n"
          "                        skip the title: start stage S (1-7) at difficulty D (1-3)\n"
+         "  --language CODE       tell the story in this language (ja, en, ...); without it a\n"
+         "                        window follows the locale and --headless tells it in Japanese\n"
          "  --help, --version\n";
 }
 
@@ -69,8 +71,8 @@ bool ParseCommandLine(int argc, const char* const* argv, GameOptions& options, s
     const std::string option = argv[index] != nullptr ? argv[index] : "";
     const bool takesValue = option == "--data" || option == "--seed" || option == "--input" ||
                             option == "--record" || option == "--trace" || option == "--settings" ||
-                            option == "--max-frames" ||
-                            option == "--screenshot" || option == "--stage" || option == "--difficulty";
+                            option == "--max-frames" || option == "--screenshot" || option == "--stage" ||
+                            option == "--difficulty" || option == "--language";
     std::string value;
     if (takesValue) {
       if (index + 1 >= argc || argv[index + 1] == nullptr) {
@@ -146,6 +148,12 @@ bool ParseCommandLine(int argc, const char* const* argv, GameOptions& options, s
       }
       options.practiceDifficulty = static_cast<int>(number);
       hasDifficulty = true;
+    } else if (option == "--language") {
+      if (value.empty()) {
+        error = "--language needs a language code such as ja or en";
+        return false;
+      }
+      options.language = value;
     } else if (option == "--help" || option == "-h") {
       options.showHelp = true;
     } else if (option == "--version") {

@@ -23,6 +23,7 @@ struct GameOptions {
   bool checkInvariants = false;  // check the game's invariants after every frame
   int practiceStage = 0;  // with practiceDifficulty: skip the title
   int practiceDifficulty = 0;
+  std::string language;  // --language: the story's language code, or empty to choose it as usual
   bool showHelp = false;
   bool showVersion = false;
 };

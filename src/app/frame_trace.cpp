@@ -218,7 +218,7 @@ void AppendTraceFields(std::string& out, int frame) {
     rows += '[';
     for (int row = 0; row < kDialogueRowCount; ++row) {
       if (row > 0) rows += ',';
-      AppendQuoted(rows, ShiftJisToUtf8(dialogueBox.rows.row[row]));
+      AppendQuoted(rows, DialogueRowInUtf8(dialogueBox.rows, row));
     }
     rows += ']';
   }

@@ -13,6 +13,7 @@
 #include "app/data_folder.h"
 #include "app/frame_trace.h"
 #include "app/invariants.h"
+#include "app/language_choice.h"
 #include "app/reset_run.h"
 #include "app/scene_machine.h"
 #include "app/state/run_state.h"
@@ -28,6 +29,27 @@
 #include "ui/frame.h"
 #include "ui/settings_file.h"
 #include "ui/settings_start.h"
+#include "ui/story_language.h"
+
+namespace {
+
+// The story's language for this run; false with a message when --language names one it has not.
+bool StartStoryLanguage(const GameOptions& options) {
+  std::vector<std::string> available;
+  for (const StoryLanguage& language : StoryLanguages()) available.emplace_back(language.code);
+  StoryLanguageSources sources;
+  sources.commandLine = options.language;
+  sources.headless = options.headless;
+  const std::string code =
+      ChooseStoryLanguage(sources, [](const char* name) -> const char* { return std::getenv(name); }, available);
+  if (SetStoryLanguage(code)) return true;
+  std::string names;
+  for (const std::string& known : available) names += (names.empty() ? "" : ", ") + known;
+  std::fprintf(stderr, "fulgorama: --language needs one of %s, not \"%s\"\n", names.c_str(), code.c_str());
+  return false;
+}
+
+}  // namespace
 
 int RunGame(const GameOptions& options) {
   SetAfterFrameCheck(CheckInvariantsAfterFrame);
@@ -76,6 +98,7 @@ int RunFulgorama(int argc, char** argv) {
     return 0;
   }
   CatchStopSignals();
+  if (!StartStoryLanguage(options)) return 2;
 
   PlatformRunOptions runOptions;
   runOptions.headless = options.headless;

@@ -76,6 +76,8 @@ void SetFontFace(const char* face, int charset);
 // 0 plain, 2 antialiased, 19 antialiased with an outline in the edge colour.
 void SetFontStyle(int style);
 void DrawText(int x, int y, const char* text, unsigned int color, unsigned int edgeColor);
+// The same for UTF-8 text: the story told in a language that Shift-JIS cannot write.
+void DrawTextUtf8(int x, int y, const char* text, unsigned int color, unsigned int edgeColor);
 void DrawTextFormat(int x, int y, unsigned int color, const char* format, ...)
     __attribute__((format(printf, 4, 5)));
 

@@ -54,6 +54,8 @@ void ShutdownText();
 // file a face name (CP932 bytes) resolves to.
 int TextRenderCountForTests();
 int FontOpenCountForTests();
+// For tests: characters drawn as '?' (bytes of no character) or with no glyph in any face tried.
+int MissingCharacterCountForTests();
 // For tests: whether fontconfig and the font library have been started (at the first text drawn).
 bool FontsStartedForTests();
 std::string FontFileForFaceForTests(const char* face);

@@ -1,16 +1,16 @@
-// Text on SDL2_ttf. The game names Windows faces and hands over Shift-JIS (CP932) strings; faces are
-// found through fontconfig with our own aliases for the two faces the game names, strings are
-// converted to UTF-8 only when they must be rendered. Fonts and rendered strings are cached, so a
+// Text on SDL2_ttf. The game names Windows faces and hands over Shift-JIS (CP932) strings, or UTF-8
+// ones for a translated story; faces are found through fontconfig with our own aliases for the two
+// faces the game names, strings are converted to UTF-8 only when they must be rendered. Fonts and rendered strings are cached, so a
 // text that stays the same from frame to frame costs one texture copy.
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
+#include "platform/text_lines.h"
 
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 #include <iconv.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <list>
@@ -88,36 +88,11 @@ struct TextState {
 
   int renderCount = 0;
   int fontOpenCount = 0;
+  int missingCharacters = 0;  // drawn as '?' or without a glyph
 };
 
 TextSelection selection;
 TextState text;
-
-bool IsLeadByte(unsigned char byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
-
-// CP932 to UTF-8. A byte sequence that is not CP932 becomes '?' (a two-byte character as a whole).
-std::string ToUtf8(std::string_view cp932) {
-  std::string result;
-  if (text.toUtf8 == reinterpret_cast<iconv_t>(-1)) return result;
-  iconv(text.toUtf8, nullptr, nullptr, nullptr, nullptr);
-  char* in = const_cast<char*>(cp932.data());
-  std::size_t inLeft = cp932.size();
-  char buffer[256];
-  while (inLeft > 0) {
-    char* out = buffer;
-    std::size_t outLeft = sizeof buffer;
-    const std::size_t converted = iconv(text.toUtf8, &in, &inLeft, &out, &outLeft);
-    result.append(buffer, static_cast<std::size_t>(out - buffer));
-    if (converted == static_cast<std::size_t>(-1) && errno != E2BIG) {
-      const std::size_t skip = IsLeadByte(static_cast<unsigned char>(*in)) && inLeft >= 2 ? 2 : 1;
-      in += skip;
-      inLeft -= skip;
-      result += '?';
-      iconv(text.toUtf8, nullptr, nullptr, nullptr, nullptr);
-    }
-  }
-  return result;
-}
 
 bool MatchHasFamily(FcPattern* match, const std::string& family) {
   FcChar8* value = nullptr;
@@ -169,20 +144,10 @@ ResolvedFace ResolveFace(const std::string& utf8Name) {
 const ResolvedFace* FaceByName(const std::string& cp932Name) {
   const auto found = text.facesByName.find(cp932Name);
   if (found != text.facesByName.end()) return &found->second;
-  const std::string utf8Name = cp932Name.empty() ? std::string(kFaceAliases[0].gameName) : ToUtf8(cp932Name);
+  int replaced = 0;
+  const std::string utf8Name =
+      cp932Name.empty() ? std::string(kFaceAliases[0].gameName) : Cp932LineToUtf8(text.toUtf8, cp932Name, replaced);
   return &text.facesByName.emplace(cp932Name, ResolveFace(utf8Name)).first->second;
-}
-
-// The room a line was laid out for: the game's faces are fixed-pitch, a one-byte (half-width)
-// character half the size wide and a two-byte (full-width) one the whole size.
-int FixedPitchWidth(std::string_view cp932, int size) {
-  int halfWidths = 0;
-  for (std::size_t i = 0; i < cp932.size(); ++i) {
-    const bool twoBytes = IsLeadByte(static_cast<unsigned char>(cp932[i])) && i + 1 < cp932.size();
-    halfWidths += twoBytes ? 2 : 1;
-    if (twoBytes) ++i;
-  }
-  return (halfWidths * size + 1) / 2;
 }
 
 // The outline is one pixel wide for the game's usual sizes and grows with larger text.
@@ -215,18 +180,14 @@ TTF_Font* FontFor(const ResolvedFace& face, int size, int outline, bool bold) {
   return font;
 }
 
-bool ProvidesEveryCharacter(TTF_Font* font, std::string_view utf8) {
-  for (std::size_t i = 0; i < utf8.size();) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    Uint32 codePoint = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k) {
-      codePoint = (codePoint << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-    }
-    i += length;
-    if (codePoint >= 0x20 && TTF_GlyphIsProvided32(font, codePoint) == 0) return false;
+// How many characters of the line the font has no glyph for.
+int MissingCharacters(TTF_Font* font, std::string_view utf8) {
+  int missing = 0;
+  for (std::size_t at = 0; at < utf8.size();) {
+    const std::uint32_t codePoint = NextCodePoint(utf8, at);
+    if (codePoint >= 0x20 && TTF_GlyphIsProvided32(font, codePoint) == 0) ++missing;
   }
-  return true;
+  return missing;
 }
 
 SDL_Color ToSdlColor(unsigned int color) {
@@ -259,26 +220,29 @@ void Remember(CachedText cached) {
 }
 
 // Renders one line (no line breaks) as the current settings say; false when nothing can be drawn.
-bool RenderText(SDL_Renderer* renderer, std::string_view line, unsigned int color, unsigned int edgeColor,
-                CachedText& cached) {
+bool RenderText(SDL_Renderer* renderer, std::string_view line, bool utf8Line, unsigned int color,
+                unsigned int edgeColor, CachedText& cached) {
   const bool antialiased = selection.style == 2 || selection.style == 19;
   const bool outlined = selection.style == 19;
   const bool bold = selection.thickness >= 8;
-  const std::string utf8 = ToUtf8(line);
+  int replaced = 0;
+  const std::string utf8 = utf8Line ? CleanUtf8Line(line, replaced) : Cp932LineToUtf8(text.toUtf8, line, replaced);
+  text.missingCharacters += replaced;
   if (utf8.empty()) return false;
   const ResolvedFace* face = text.face;
   TTF_Font* font = FontFor(*face, selection.size, 0, bold);
-  if (font != nullptr && !ProvidesEveryCharacter(font, utf8)) {
+  if (font != nullptr && MissingCharacters(font, utf8) > 0) {
     // A face without some character of the line (RocknRoll One lacks a few rare kanji) gives the
     // whole line to the gothic that has them: one face per line reads better than a missing glyph.
     const ResolvedFace* gothic = FaceByName(std::string());
     TTF_Font* gothicFont = FontFor(*gothic, selection.size, 0, bold);
-    if (gothicFont != nullptr && ProvidesEveryCharacter(gothicFont, utf8)) {
+    if (gothicFont != nullptr && MissingCharacters(gothicFont, utf8) == 0) {
       face = gothic;
       font = gothicFont;
     }
   }
   if (font == nullptr) return false;
+  text.missingCharacters += MissingCharacters(font, utf8);
 
   SDL_Surface* surface = RenderLine(font, utf8, color, antialiased);
   if (surface == nullptr) return false;
@@ -309,8 +273,9 @@ bool RenderText(SDL_Renderer* renderer, std::string_view line, unsigned int colo
   // The stand-in faces are proportional, and their Latin letters run wider than the fixed-pitch
   // faces the screens were laid out for: such a line is condensed into its room, so that it never
   // runs into the text beside it or out of its panel. Smoothly, as a condensed face would look.
+  // A translated line (UTF-8) was written for the proportional face and keeps its own width.
   const int room = FixedPitchWidth(line, selection.size);
-  if (cached.texture != nullptr && surface->w - 2 * outline > room) {
+  if (cached.texture != nullptr && !utf8Line && surface->w - 2 * outline > room) {
     cached.width = room + 2 * outline;
     SDL_SetTextureScaleMode(cached.texture, SDL_ScaleModeLinear);
   }
@@ -320,7 +285,7 @@ bool RenderText(SDL_Renderer* renderer, std::string_view line, unsigned int colo
   return cached.texture != nullptr;
 }
 
-void DrawLine(SDL_Renderer* renderer, int x, int y, std::string_view line, unsigned int color,
+void DrawLine(SDL_Renderer* renderer, int x, int y, std::string_view line, bool utf8Line, unsigned int color,
               unsigned int edgeColor) {
   std::string key;
   key.reserve(line.size() + 64);
@@ -328,7 +293,8 @@ void DrawLine(SDL_Renderer* renderer, int x, int y, std::string_view line, unsig
   key += '\n';
   key += std::to_string(text.face->index) + ' ' + std::to_string(selection.size) + ' ' +
          std::to_string(selection.style) + ' ' + std::to_string(selection.thickness >= 8) + ' ' +
-         std::to_string(color) + ' ' + std::to_string(selection.style == 19 ? edgeColor : 0) + '\n';
+         std::to_string(color) + ' ' + std::to_string(selection.style == 19 ? edgeColor : 0) + (utf8Line ? " u" : "") +
+         '\n';
   key += line;
 
   const CachedText* drawn = nullptr;
@@ -339,7 +305,7 @@ void DrawLine(SDL_Renderer* renderer, int x, int y, std::string_view line, unsig
   } else {
     CachedText cached;
     cached.key = std::move(key);
-    if (!RenderText(renderer, line, color, edgeColor, cached)) return;
+    if (!RenderText(renderer, line, utf8Line, color, edgeColor, cached)) return;
     Remember(std::move(cached));
     drawn = &text.texts.front();
   }
@@ -369,6 +335,29 @@ bool StartFonts() {
   text.started = true;
   text.face = FaceByName(selection.faceName);
   return true;
+}
+
+// Draws text of either encoding, line by line: a line break is never part of a multi-byte character
+// in Shift-JIS or UTF-8, so splitting on it is safe.
+void DrawTextLines(int x, int y, const char* bytes, bool utf8, unsigned int color, unsigned int edgeColor) {
+  if (!text.enabled || bytes == nullptr || PlatformNoDraw()) return;
+  if (!StartFonts()) return;
+  SDL_Renderer* renderer = PlatformRenderer();
+  if (renderer == nullptr || text.face == nullptr) return;
+  if (renderer != text.textureOwner) {
+    // A new renderer: the old one took its textures along when it was destroyed.
+    DropCachedTexts(false);
+    text.textureOwner = renderer;
+  }
+  std::string_view rest(bytes);
+  int lineY = y;
+  while (true) {
+    const std::size_t end = rest.find('\n');
+    DrawLine(renderer, x, lineY, rest.substr(0, end), utf8, color, edgeColor);
+    if (end == std::string_view::npos) break;
+    rest.remove_prefix(end + 1);
+    lineY += selection.size;
+  }
 }
 
 }  // namespace
@@ -407,25 +396,11 @@ void SetFontFace(const char* face, int /*charset*/) {
 void SetFontStyle(int style) { selection.style = style; }
 
 void DrawText(int x, int y, const char* bytes, unsigned int color, unsigned int edgeColor) {
-  if (!text.enabled || bytes == nullptr || PlatformNoDraw()) return;
-  if (!StartFonts()) return;
-  SDL_Renderer* renderer = PlatformRenderer();
-  if (renderer == nullptr || text.face == nullptr) return;
-  if (renderer != text.textureOwner) {
-    // A new renderer: the old one took its textures along when it was destroyed.
-    DropCachedTexts(false);
-    text.textureOwner = renderer;
-  }
-  // A line break is never the second byte of a Shift-JIS character, so splitting on it is safe.
-  std::string_view rest(bytes);
-  int lineY = y;
-  while (true) {
-    const std::size_t end = rest.find('\n');
-    DrawLine(renderer, x, lineY, rest.substr(0, end), color, edgeColor);
-    if (end == std::string_view::npos) break;
-    rest.remove_prefix(end + 1);
-    lineY += selection.size;
-  }
+  DrawTextLines(x, y, bytes, false, color, edgeColor);
+}
+
+void DrawTextUtf8(int x, int y, const char* utf8, unsigned int color, unsigned int edgeColor) {
+  DrawTextLines(x, y, utf8, true, color, edgeColor);
 }
 
 void DrawTextFormat(int x, int y, unsigned int color, const char* format, ...) {
@@ -455,6 +430,8 @@ void DrawTextFormat(int x, int y, unsigned int color, const char* format, ...) {
 int TextRenderCountForTests() { return text.renderCount; }
 
 int FontOpenCountForTests() { return text.fontOpenCount; }
+
+int MissingCharacterCountForTests() { return text.missingCharacters; }
 
 bool FontsStartedForTests() { return text.started; }
 

@@ -32,15 +32,21 @@ void DrawDialogueFrame(bool onFlash) {
   DrawSlot(kFaceX, kFaceY, dialogueBox.faceSlot);
   SelectGameFont(kFontSize, 0, 2);
   const unsigned int white = MakeColor(255, 255, 255);
+  const bool utf8 = dialogueBox.rows.encoding == TextEncoding::Utf8;
   for (int row = 0; row < kDialogueRowCount; ++row) {
-    DrawText(kTextX, kFirstRowY + kRowSpacing * row, dialogueBox.rows.row[row], white, 0);
+    const int y = kFirstRowY + kRowSpacing * row;
+    if (utf8) {
+      DrawTextUtf8(kTextX, y, dialogueBox.rows.row[row], white, 0);
+    } else {
+      DrawText(kTextX, y, dialogueBox.rows.row[row], white, 0);
+    }
   }
   run.worldView = 1;
   ShowFrame();
 }
 
-void RunDialogueBox(const char* text, int faceSlot, bool onFlash) {
-  SplitDialogueText(text, dialogueBox.rows);
+void RunDialogueBox(DialogueText text, int faceSlot, bool onFlash) {
+  SplitDialogueText(text.bytes, dialogueBox.rows, text.encoding);
   dialogueBox.faceSlot = faceSlot;
   const int screenBefore = currentScreen;
   currentScreen = Screen::Dialogue;
@@ -71,6 +77,12 @@ bool DialogueInputDismisses() {
   return dismissed;
 }
 
-void ShowDialogue(const char* text, int faceSlot) { RunDialogueBox(text, faceSlot, false); }
+void ShowDialogue(const char* text, int faceSlot) { RunDialogueBox({text, TextEncoding::ShiftJis}, faceSlot, false); }
 
-void ShowDialogueOnFlash(const char* text, int faceSlot) { RunDialogueBox(text, faceSlot, true); }
+void ShowDialogue(DialogueText text, int faceSlot) { RunDialogueBox(text, faceSlot, false); }
+
+void ShowDialogueOnFlash(const char* text, int faceSlot) {
+  RunDialogueBox({text, TextEncoding::ShiftJis}, faceSlot, true);
+}
+
+void ShowDialogueOnFlash(DialogueText text, int faceSlot) { RunDialogueBox(text, faceSlot, true); }

@@ -42,8 +42,10 @@ constexpr StoryBox kStaffRoll[] = {
     {Face::None, "ＳＰＥＣＩＡＬ　ＴＨＡＮＫＳ;;SDL と Debian をつくるみなさん;そして、遊んでくれたあなた！"},
 };
 
-constexpr StoryBox kClosingNextLevel = {Face::None, "LET'S GO TO NEXT LEVEL!!"};
-constexpr StoryBox kClosingSuperPlayer = {Face::None, "YOU ARE SUPER PLAYER!!"};
+constexpr StoryBox kClosingLines[] = {
+    {Face::None, "LET'S GO TO NEXT LEVEL!!"},
+    {Face::None, "YOU ARE SUPER PLAYER!!"},
+};
 
 struct ClosingRow {
   int difficulty;
@@ -51,15 +53,16 @@ struct ClosingRow {
 };
 
 constexpr ClosingRow kClosingByDifficulty[] = {
-    {1, &kClosingNextLevel},
-    {2, &kClosingNextLevel},
-    {3, &kClosingSuperPlayer},
+    {1, &kClosingLines[0]},
+    {2, &kClosingLines[0]},
+    {3, &kClosingLines[1]},
 };
 
 }  // namespace
 
 std::span<const StoryBox> EndingScript() { return kEnding; }
 std::span<const StoryBox> StaffRollScript() { return kStaffRoll; }
+std::span<const StoryBox> ClosingLines() { return kClosingLines; }
 
 const StoryBox* EndingClosingBox(int difficulty) {
   for (const ClosingRow& row : kClosingByDifficulty) {

@@ -6,16 +6,18 @@
 #include "app/state/run_state.h"
 #include "assets/sound_table.h"
 #include "ui/dialogue_box.h"
+#include "ui/story_language.h"
 #include "ui/story_script.h"
 
 namespace {
 
+// Each box is told in the language of the moment it opens.
 void ShowBoxes(std::span<const StoryBox> boxes) {
-  for (const StoryBox& box : boxes) ShowDialogue(box.text, box.faceSlot);
+  for (const StoryBox& box : boxes) ShowDialogue(StoryText(box.text), box.faceSlot);
 }
 
 void ShowBoxesOnFlash(std::span<const StoryBox> boxes) {
-  for (const StoryBox& box : boxes) ShowDialogueOnFlash(box.text, box.faceSlot);
+  for (const StoryBox& box : boxes) ShowDialogueOnFlash(StoryText(box.text), box.faceSlot);
 }
 
 }  // namespace
@@ -39,5 +41,7 @@ void PlayEndingScene() {
   // The title follows, but only once the staff have been thanked.
   run.scene = SceneId::Title;
   ShowBoxes(StaffRollScript());
-  if (const StoryBox* closing = EndingClosingBox(run.difficulty)) ShowDialogue(closing->text, closing->faceSlot);
+  if (const StoryBox* closing = EndingClosingBox(run.difficulty)) {
+    ShowDialogue(StoryText(closing->text), closing->faceSlot);
+  }
 }

@@ -39,3 +39,13 @@ std::span<const StoryBox> EndingScript();
 std::span<const StoryBox> StaffRollScript();
 // The last box for the difficulty (1..3), or nullptr for a difficulty without one.
 const StoryBox* EndingClosingBox(int difficulty);
+// The closing lines, each once.
+std::span<const StoryBox> ClosingLines();
+
+// Every script by name, in the order the game tells them: for the translation tools and the tests,
+// which must see every box there is.
+struct NamedStoryScript {
+  const char* name;
+  std::span<const StoryBox> boxes;
+};
+std::span<const NamedStoryScript> EveryStoryScript();

@@ -42,3 +42,8 @@ std::string ShiftJisToUtf8(std::string_view text) {
   iconv_close(converter);
   return out;
 }
+
+std::string DialogueRowInUtf8(const DialogueRows& rows, int row) {
+  if (rows.encoding == TextEncoding::Utf8) return rows.row[row];
+  return ShiftJisToUtf8(rows.row[row]);
+}

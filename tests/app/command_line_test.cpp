@@ -19,7 +19,8 @@ TEST(CommandLineTest, ReadsEveryOption) {
   std::string error;
   ASSERT_TRUE(Parse({"--data", "/srv/data", "--headless", "--no-draw", "--seed", "4294967295", "--input", "/a/in.txt",
                      "--record", "/a/rec.txt", "--trace", "/a/t.jsonl", "--max-frames", "300", "--screenshot",
-                     "12:/a/one.png", "--screenshot", "40:/a/two.BMP", "--stage", "7", "--difficulty", "3"},
+                     "12:/a/one.png", "--screenshot", "40:/a/two.BMP", "--stage", "7", "--difficulty", "3",
+                     "--language", "en"},
                     options, error))
       << error;
   EXPECT_EQ(options.dataFolder, "/srv/data");
@@ -37,6 +38,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(options.screenshots[1].frame, 40);
   EXPECT_EQ(options.practiceStage, 7);
   EXPECT_EQ(options.practiceDifficulty, 3);
+  EXPECT_EQ(options.language, "en");
 }
 
 TEST(CommandLineTest, TheBotPlaysWithEveryOptionButAnInputScript) {
@@ -83,6 +85,7 @@ TEST(CommandLineTest, NothingGivenMeansAnOrdinaryWindowedGame) {
   EXPECT_EQ(options.maxFrames, 0);
   EXPECT_EQ(options.practiceStage, 0);
   EXPECT_FALSE(options.bot);
+  EXPECT_EQ(options.language, "") << "the story's language is chosen as usual";
 }
 
 TEST(CommandLineTest, RejectsBadOptionsAndValuesWithAMessageNamingThem) {
@@ -112,6 +115,8 @@ TEST(CommandLineTest, RejectsBadOptionsAndValuesWithAMessageNamingThem) {
       {{"--data", ""}, "--data"},
       {{"--settings", ""}, "--settings"},
       {{"--settings"}, "--settings"},
+      {{"--language"}, "--language"},
+      {{"--language", ""}, "--language"},
   };
   for (const Case& badCase : cases) {
     GameOptions options;

@@ -211,6 +211,11 @@ class InstallTest : public ::testing::Test {
     EXPECT_EQ(DesktopValue(entry, "Icon"), kAppId) << "the icon is named after the app id";
     EXPECT_NE(ReadTextFile(metainfo).find(std::string("<launchable type=\"desktop-id\">") + kAppId + ".desktop<"),
               std::string::npos);
+    // The story is told in Japanese and English, and the menu says what the game is in Japanese too.
+    for (const char* language : {"<lang>ja</lang>", "<lang>en</lang>"}) {
+      EXPECT_NE(ReadTextFile(metainfo).find(language), std::string::npos) << language;
+    }
+    EXPECT_NE(DesktopValue(entry, "Comment[ja]"), "");
   }
 
   // The manual page renders with every warning of groff's turned on, and man-db has nothing to add.

@@ -244,4 +244,31 @@ TEST_F(RealWindowTest, AJourneyFromTheTitleThroughStageOneAndThePauseMenu) {
   EXPECT_EQ(game.WaitForEnd(), 0) << game.Log();
 }
 
+// The story in the locale's language in a real window, on a machine where neither locale is
+// generated (the game reads the variables itself): LANG=en_US.UTF-8 opens the opening in English,
+// LANG=ja_JP.UTF-8 in Japanese.
+TEST_F(RealWindowTest, TheOpeningIsToldInTheLanguageOfTheLocale) {
+  const std::pair<const char*, const char*> cases[] = {{"en_US.UTF-8", "[Fanfare]"}, {"ja_JP.UTF-8", "【ファンファーレ】"}};
+  for (const auto& [lang, nameRow] : cases) {
+    SCOPED_TRACE(lang);
+    const std::string folder = folder_ + "/" + lang;
+    ASSERT_EQ(std::system(("mkdir -p " + ShellQuote(folder)).c_str()), 0);
+    WindowedGame game(server_.Display(), folder);
+    real_window::ChildOptions options;
+    options.environment = {{"XDG_DATA_HOME", folder + "/home"}, {"LANG", lang}};
+    options.unsetEnvironment = {"LANGUAGE", "LC_ALL", "LC_MESSAGES"};
+    std::string problem;
+    ASSERT_TRUE(game.Start(FULGORAMA_EXECUTABLE,
+                           {"--seed", "1", "--data", FULGORAMA_DATA_DIR, "--stage", "1", "--difficulty", "1"}, options,
+                           problem))
+        << problem;
+    Journey journey(game);
+    ASSERT_TRUE(journey.Traced([](const JsonValue& frame) { return frame["screen"].text == "dialogue"; }));
+    EXPECT_EQ(journey.LatestFrame()["dialogue"]["rows"][0].text, nameRow);
+    EXPECT_TRUE(journey.Sees("opening", ShowsDialogueBox));
+    ASSERT_TRUE(game.KeyDown("Escape", "esc") || !game.Running());
+    EXPECT_EQ(game.WaitForEnd(), 0) << game.Log();
+  }
+}
+
 }  // namespace

@@ -55,7 +55,7 @@ TEST(Release, EveryPlaceNamesTheProjectVersion) {
       {"CHANGELOG.md's newest heading", [] { return FirstWord(LineAfter(SourceFile("CHANGELOG.md"), "## ")); }},
       {"the metainfo's newest release",
        [] {
-         return Between(SourceFile("packaging/org.fulgorama.fulgorama.metainfo.xml"), "<release version=\"", "\"");
+         return Between(SourceFile("packaging/org.fulgorama.fulgorama.metainfo.xml.in"), "<release version=\"", "\"");
        }},
       {"debian/changelog's newest entry", [] { return Between(SourceFile("debian/changelog"), "fulgorama (", ")"); }},
   };
@@ -66,14 +66,14 @@ TEST(Release, EveryPlaceNamesTheProjectVersion) {
 
 TEST(Release, TheReleaseNotesAndTheMetainfoGiveTheSameDay) {
   const std::string heading = LineAfter(SourceFile("CHANGELOG.md"), "## ");
-  const std::string metainfo = SourceFile("packaging/org.fulgorama.fulgorama.metainfo.xml");
+  const std::string metainfo = SourceFile("packaging/org.fulgorama.fulgorama.metainfo.xml.in");
   const std::string day = Between(metainfo, "date=\"", "\"", metainfo.find("<release "));
   ASSERT_EQ(day.size(), 10u) << "the metainfo's newest release has no date";
   EXPECT_EQ(heading, kVersion + " (" + day + ")");
 }
 
 TEST(Release, TheHomePageIsTheProjectsEverywhere) {
-  const std::string metainfo = SourceFile("packaging/org.fulgorama.fulgorama.metainfo.xml");
+  const std::string metainfo = SourceFile("packaging/org.fulgorama.fulgorama.metainfo.xml.in");
   EXPECT_EQ(Between(metainfo, "<url type=\"homepage\">", "<"), kHomepage);
   EXPECT_EQ(LineAfter(SourceFile("debian/control"), "Homepage: "), kHomepage);
   EXPECT_EQ(LineAfter(SourceFile("debian/copyright"), "Source: "), kHomepage);
@@ -83,7 +83,7 @@ TEST(Release, TheHomePageIsTheProjectsEverywhere) {
 
 // Each screenshot of the description is one the README shows, by its path under the home page.
 TEST(Release, TheMetainfoScreenshotsAreTheReadmes) {
-  const std::string metainfo = SourceFile("packaging/org.fulgorama.fulgorama.metainfo.xml");
+  const std::string metainfo = SourceFile("packaging/org.fulgorama.fulgorama.metainfo.xml.in");
   const std::string readme = SourceFile("README.md");
   int count = 0;
   for (size_t at = metainfo.find("<image"); at != std::string::npos; at = metainfo.find("<image", at + 1)) {
@@ -101,7 +101,7 @@ TEST(Release, TheMetainfoScreenshotsAreTheReadmes) {
 // categories and its keywords alike.
 TEST(Release, TheMenuEntryAndTheMetainfoAgree) {
   const std::string desktop = SourceFile("packaging/org.fulgorama.fulgorama.desktop");
-  const std::string metainfo = SourceFile("packaging/org.fulgorama.fulgorama.metainfo.xml");
+  const std::string metainfo = SourceFile("packaging/org.fulgorama.fulgorama.metainfo.xml.in");
   auto entries = [](const std::string& list) {
     std::vector<std::string> items;
     for (size_t start = 0, end; start < list.size(); start = end + 1) {

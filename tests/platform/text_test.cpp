@@ -1,5 +1,6 @@
 // Text as it lands in a render target: faces, styles, outline, colours, blending, the render cache.
-// Strings are Shift-JIS as the game's are; this file is UTF-8, so they are converted first.
+// Strings are Shift-JIS as the game's are (this file is UTF-8, so they are converted first), and
+// UTF-8 as a translated story's are.
 #include <SDL.h>
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
@@ -133,6 +134,12 @@ class TextTest : public HeadlessPlatformTest {
   static Picture Draw(const std::string& text, unsigned int color, unsigned int edgeColor = 0) {
     ClearRenderTarget();
     DrawText(20, 20, text.c_str(), color, edgeColor);
+    return Read();
+  }
+
+  static Picture DrawUtf8(const std::string& text, unsigned int color) {
+    ClearRenderTarget();
+    DrawTextUtf8(20, 20, text.c_str(), color, 0);
     return Read();
   }
 
@@ -335,6 +342,49 @@ TEST_F(TextTest, ShiftJisTextWithLineBreaks) {
 
   const std::string broken = std::string("\x81") + "A" + "\xFF" + Cp932("字") + "\x82";
   EXPECT_GT(Find(Draw(broken, kWhite), Lit).count, 50);
+}
+
+// A translated story's text is UTF-8: letters that Shift-JIS has no place for reach the picture as
+// themselves, never as '?' nor as a face's empty box. Where the rounded face lacks a letter (ż, ř),
+// the line is drawn in the gothic, as for a rare kanji.
+TEST_F(TextTest, Utf8TextDrawsLettersThatShiftJisCannotWrite) {
+  struct Case {
+    const char* letter;
+    const char* plain;  // the letter without its mark
+  };
+  const Case cases[] = {{"é", "e"}, {"ç", "c"}, {"ß", "s"}, {"ł", "l"}, {"œ", "o"},
+                        {"ø", "o"}, {"ż", "z"}, {"ř", "r"}, {"ñ", "n"}, {"Å", "A"}};
+  for (const std::string* face : {&kPop, &kGothic}) {
+    SetFontFace(face->c_str(), -1);
+    for (const Case& test : cases) {
+      SCOPED_TRACE(std::string(face == &kPop ? "pop, " : "gothic, ") + test.letter);
+      const int missing = MissingCharacterCountForTests();
+      const Picture accented = DrawUtf8(std::string("Caf") + test.letter + "s", kWhite);
+      EXPECT_EQ(MissingCharacterCountForTests(), missing) << "every letter has its glyph";
+      EXPECT_GT(Find(accented, Lit).count, 100);
+      EXPECT_NE(accented.argb, DrawUtf8("Caf?s", kWhite).argb) << "not replaced";
+      EXPECT_NE(accented.argb, DrawUtf8(std::string("Caf") + test.plain + "s", kWhite).argb) << "its mark shows";
+    }
+  }
+}
+
+// The same characters draw the same in either encoding; bytes that start no UTF-8 character are
+// drawn as '?' and counted; a translated line keeps its own width where Shift-JIS text laid out
+// for the fixed-pitch faces is condensed into its room.
+TEST_F(TextTest, Utf8LinesAsTheGameDrawsThem) {
+  SetFontFace(kPop.c_str(), -1);
+  EXPECT_EQ(DrawUtf8("ＨＡＲＤ 表", kWhite).argb, Draw(Cp932("ＨＡＲＤ 表"), kWhite).argb);
+  EXPECT_NE(Find(DrawUtf8("déjà\nvu", kWhite), Lit).bottom, Find(DrawUtf8("déjà", kWhite), Lit).bottom)
+      << "a line break starts a second line";
+
+  const int missing = MissingCharacterCountForTests();
+  const Picture broken = DrawUtf8("a\xFF" "b\xC3", kWhite);
+  EXPECT_EQ(MissingCharacterCountForTests(), missing + 2);
+  EXPECT_EQ(broken.argb, DrawUtf8("a?b?", kWhite).argb);
+
+  const std::string wide = "WWWWWWWWWW";  // ten half-width letters: a room of 120 pixels at size 24
+  EXPECT_LE(Find(Draw(wide, kWhite), Lit).right, 20 + 121) << "Shift-JIS text is condensed into its room";
+  EXPECT_GT(Find(DrawUtf8(wide, kWhite), Lit).right, 20 + 130) << "a translated line is drawn at its own width";
 }
 
 TEST_F(TextTest, NoDrawRunsTheCallsWithoutRendering) {

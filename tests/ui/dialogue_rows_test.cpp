@@ -56,6 +56,38 @@ TEST(DialogueRowsTest, SplitsAtSeparatorsIntoFourRows) {
   }
 }
 
+// A translated story's text is UTF-8: a character takes one to four bytes, and a cut falls between
+// whole characters all the same.
+TEST(DialogueRowsTest, Utf8TextIsSplitBetweenWholeCharacters) {
+  const std::string e = "\xC3\xA9";            // é
+  const std::string kanji = "\xE5\xAD\x97";    // 字
+  const std::string emoji = "\xF0\x9F\x8E\x89";  // a four-byte character
+  const SplitCase cases[] = {
+      {"name and three lines", "[Ozelle];Caf" + e + ";two;three", {"[Ozelle]", "Caf" + e, "two", "three"}},
+      {"49 bytes fit a row", Repeat("x", 47) + e + ";y", {Repeat("x", 47) + e, "y", "", ""}},
+      {"a two-byte character is not split", Repeat("x", 48) + e + "z;y", {Repeat("x", 48), "y", "", ""}},
+      {"a three-byte character is not split", Repeat("x", 47) + kanji + ";y", {Repeat("x", 47), "y", "", ""}},
+      {"a four-byte character is not split", Repeat("x", 46) + emoji + ";y", {Repeat("x", 46), "y", "", ""}},
+      {"sixteen three-byte characters fit, the seventeenth not", Repeat(kanji, 17), {Repeat(kanji, 16), "", "", ""}},
+      {"a lead byte without its continuation stays a byte", "ab\xC3;cd", {"ab\xC3", "cd", "", ""}},
+      {"a fifth part is dropped", "a;b;c;d;" + e, {"a", "b", "c", "d"}},
+  };
+  for (const SplitCase& test : cases) {
+    SCOPED_TRACE(test.name);
+    DialogueRows rows;
+    SplitDialogueText(test.text.c_str(), rows, TextEncoding::Utf8);
+    EXPECT_EQ(rows.encoding, TextEncoding::Utf8);
+    for (int row = 0; row < kDialogueRowCount; ++row) EXPECT_EQ(rows.row[row], test.rows[row]) << row;
+  }
+  // The Shift-JIS reading of the same bytes keeps pairs instead: the encoding decides.
+  DialogueRows rows;
+  SplitDialogueText((Repeat("x", 48) + e).c_str(), rows, TextEncoding::ShiftJis);
+  EXPECT_EQ(rows.encoding, TextEncoding::ShiftJis);
+  EXPECT_EQ(std::string(rows.row[0]), Repeat("x", 48) + "\xC3") << "C3 is a half-width kana of its own";
+  SplitDialogueText((Repeat("x", 47) + kanji).c_str(), rows, TextEncoding::ShiftJis);
+  EXPECT_EQ(std::string(rows.row[0]), Repeat("x", 47) + "\xE5\xAD") << "E5 AD is a pair, 97 a lead byte alone";
+}
+
 TEST(DialogueRowsTest, ANewTextClearsWhatTheLastOneLeft) {
   DialogueRows rows;
   SplitDialogueText("a long first row;second;third;fourth", rows);
@@ -68,8 +100,8 @@ TEST(DialogueRowsTest, ANewTextClearsWhatTheLastOneLeft) {
   EXPECT_STREQ(rows.row[0], "");
 }
 
-// Any bytes at all, however long and however many separators: every row stays 0-terminated and
-// nothing around the rows is touched.
+// Any bytes at all, however long and however many separators, read as either encoding: every row
+// stays 0-terminated and nothing around the rows is touched.
 TEST(DialogueRowsTest, NoTextWritesOutsideTheRows) {
   struct Guarded {
     unsigned char before[64];
@@ -80,13 +112,13 @@ TEST(DialogueRowsTest, NoTextWritesOutsideTheRows) {
   std::memset(guarded.before, 0xA5, sizeof guarded.before);
   std::memset(guarded.after, 0xA5, sizeof guarded.after);
   std::mt19937 random(12345);
-  const char alphabet[] = {';', 'a', '\x83', '\x41', '\x5C', '\xE0', '\xFC', '\x81', '\x3B', '\x7F'};
-  for (int round = 0; round < 2000; ++round) {
+  const char alphabet[] = {';', 'a', '\x83', '\x41', '\x5C', '\xE0', '\xFC', '\x81', '\x3B', '\x7F', '\xC3', '\xF0', '\xA9'};
+  for (int round = 0; round < 4000; ++round) {
     std::string text(random() % 400, 'x');
     for (char& byte : text) {
       byte = random() % 3 == 0 ? alphabet[random() % sizeof alphabet] : static_cast<char>(1 + random() % 255);
     }
-    SplitDialogueText(text.c_str(), guarded.rows);
+    SplitDialogueText(text.c_str(), guarded.rows, round % 2 == 0 ? TextEncoding::ShiftJis : TextEncoding::Utf8);
     for (int row = 0; row < kDialogueRowCount; ++row) {
       ASSERT_LT(std::strlen(guarded.rows.row[row]), static_cast<size_t>(kDialogueRowBytes)) << round;
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/dialogue_rows.h"
+#include "ui/story_language.h"
 #include "ui/story_script.h"
 #include "ui/text_encoding.h"
 
@@ -129,6 +130,66 @@ TEST(StoryScriptTest, TheStaffPagesAreATitleThenFourCreditPages) {
     const bool credited = ShiftJisToUtf8(parts[2]).find("Fulgorama team") != std::string::npos;
     EXPECT_EQ(credited, page < 4) << ShiftJisToUtf8(parts[2]);
   }
+}
+
+// The name row of each speaker in English.
+const std::map<int, std::string> kEnglishNameRows = {
+    {Face::ShrineKeeper, "[Suzuna]"}, {Face::Host, "[Fanfare]"}, {Face::Reporter, "[Mimi]"},
+    {Face::Ozelle, "[Ozelle]"},       {Face::Brisa, "[Brisa]"},  {Face::Tansy, "[Tansy]"},
+    {Face::Perrin, "[Perrin]"},       {Face::Odile, "[Odile]"},  {Face::Corvina, "[Corvina]"},
+    {Face::Pipa, "[Pipa]"},           {Face::Quenby, "[Quenby]"},
+};
+
+// Every box in English: plain ASCII in parts that fit the box, the speaker named in square
+// brackets as in Japanese, a thought marked as one, and captions and staff pages without a name
+// and with the rows laid out as in Japanese.
+TEST(StoryScriptTest, EveryBoxIsToldInEnglish) {
+  ASSERT_TRUE(SetStoryLanguage("en"));
+  int boxes = 0;
+  for (const NamedStoryScript& script : EveryStoryScript()) {
+    for (size_t index = 0; index < script.boxes.size(); ++index) {
+      const StoryBox& box = script.boxes[index];
+      SCOPED_TRACE(std::string(script.name) + " box " + std::to_string(index + 1));
+      const DialogueText english = StoryText(box.text);
+      ASSERT_EQ(english.encoding, TextEncoding::Utf8) << "no English for " << ShiftJisToUtf8(box.text);
+      const std::string text = english.bytes;
+      for (const char letter : text) {
+        EXPECT_TRUE(letter >= 0x20 && letter <= 0x7E) << "not plain ASCII: " << text;
+      }
+      const std::vector<std::string> parts = PartsOf(text);
+      const std::vector<std::string> japanese = PartsOf(box.text);
+      EXPECT_LE(parts.size(), 4u) << text;
+      for (const std::string& part : parts) EXPECT_LE(part.size(), kDialogueRowBytes - 1u) << part;
+      const std::string japaneseName = ShiftJisToUtf8(japanese.front());
+      if (japaneseName.rfind("【", 0) == 0) {
+        ASSERT_EQ(kEnglishNameRows.count(box.faceSlot), 1u);
+        const bool thought = japaneseName.find("（心の声）") != std::string::npos;
+        EXPECT_EQ(parts.front(), kEnglishNameRows.at(box.faceSlot) + (thought ? " (thinking)" : "")) << text;
+        EXPECT_GE(parts.size(), 2u) << "a speaker says something";
+      } else {
+        EXPECT_EQ(parts.front().find('['), std::string::npos) << "a caption names no one: " << text;
+        EXPECT_EQ(parts.size(), japanese.size()) << "laid out as in Japanese: " << text;
+        for (size_t part = 0; part < parts.size(); ++part) EXPECT_EQ(parts[part].empty(), japanese[part].empty());
+      }
+      ++boxes;
+    }
+  }
+  EXPECT_EQ(boxes, 42 + 6 + 5 + 2 + 24 + 5 + 2);
+  SetStoryLanguage(kJapanese);
+}
+
+// The game's own English lines stay as they are; the captions say what the Japanese says.
+TEST(StoryScriptTest, TheEnglishCaptions) {
+  ASSERT_TRUE(SetStoryLanguage("en"));
+  EXPECT_STREQ(StoryText(GameOverScript()[0].text).bytes, "...");
+  EXPECT_STREQ(StoryText(GameOverScript()[1].text).bytes, "Game over.");
+  EXPECT_STREQ(StoryText(EndingScript().back().text).bytes, "TO BE CONTINUED?");
+  EXPECT_STREQ(StoryText(EndingScript()[18].text).bytes, "...") << "the shrine keeper, speechless";
+  EXPECT_STREQ(StoryText(StaffRollScript()[0].text).bytes, "STAFF");
+  for (int difficulty = 1; difficulty <= 3; ++difficulty) {
+    EXPECT_STREQ(StoryText(EndingClosingBox(difficulty)->text).bytes, EndingClosingBox(difficulty)->text);
+  }
+  SetStoryLanguage(kJapanese);
 }
 
 TEST(TextEncodingTest, ShiftJisBecomesUtf8AndBadBytesAreMarked) {

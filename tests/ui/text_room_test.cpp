@@ -16,6 +16,8 @@
 #include "ui/options_layout.h"
 #include "ui/options_screen.h"
 #include "ui/settings.h"
+#include "ui/story_catalogue.h"
+#include "ui/story_language.h"
 #include "ui/story_script.h"
 #include "ui/text_encoding.h"
 #include "input/input_state.h"
@@ -33,6 +35,7 @@ struct TextPlace {
   std::string text;  // Shift-JIS, as the game draws it
   int right;         // the first column the text must not reach
   int bottom;        // the first row the text must not reach
+  bool utf8 = false;  // a translated story's row: UTF-8
 };
 
 // The lit pixels' extent after drawing the text white on black.
@@ -47,7 +50,11 @@ class TextRoomTest : public HeadlessPlatformTest {
   static Extent Measure(const TextPlace& place) {
     StartDrawingTarget();
     SelectGameFont(place.size, place.gothicStyle, place.popStyle);
-    DrawText(place.x, place.y, place.text.c_str(), MakeColor(255, 255, 255), MakeColor(0, 0, 0));
+    if (place.utf8) {
+      DrawTextUtf8(place.x, place.y, place.text.c_str(), MakeColor(255, 255, 255), MakeColor(0, 0, 0));
+    } else {
+      DrawText(place.x, place.y, place.text.c_str(), MakeColor(255, 255, 255), MakeColor(0, 0, 0));
+    }
     std::vector<std::uint32_t> pixels(640 * 480);
     EXPECT_EQ(SDL_RenderReadPixels(PlatformRenderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), 640 * 4), 0);
     Extent extent;
@@ -215,6 +222,31 @@ TEST_F(TextRoomTest, EveryDialogueRowStaysInsideTheWindow) {
       }
     }
   }
+  ExpectFits(places);
+}
+
+// The same for every language the story is told in: each box in its translation, drawn as the
+// game draws a translated row. A box a catalogue leaves in Japanese is measured above.
+TEST_F(TextRoomTest, EveryTranslatedRowStaysInsideTheWindow) {
+  ASSERT_FALSE(BuiltStoryCatalogues().empty()) << "the story is told in English too";
+  std::vector<TextPlace> places;
+  for (const StoryCatalogue& catalogue : BuiltStoryCatalogues()) {
+    SetStoryCatalogue(&catalogue);
+    for (const NamedStoryScript& script : EveryStoryScript()) {
+      for (size_t index = 0; index < script.boxes.size(); ++index) {
+        const DialogueText text = StoryText(script.boxes[index].text);
+        if (text.encoding != TextEncoding::Utf8) continue;
+        DialogueRows split;
+        SplitDialogueText(text.bytes, split, text.encoding);
+        for (const auto& row : split.row) {
+          const std::string name = std::string(catalogue.code) + ", " + script.name + " box " +
+                                   std::to_string(index + 1) + ": " + row;
+          if (row[0] != '\0') places.push_back({name, 16, 0, 2, 200, 260, row, 553, 280, true});
+        }
+      }
+    }
+  }
+  SetStoryLanguage(kJapanese);
   ExpectFits(places);
 }
 

@@ -96,7 +96,7 @@ class UiTest : public HeadlessPlatformTest {
       ShownFrame frame;
       frame.screen = currentScreen;
       frame.faceSlot = dialogueBox.faceSlot;
-      for (int row = 0; row < kDialogueRowCount; ++row) frame.rows[row] = ShiftJisToUtf8(dialogueBox.rows.row[row]);
+      for (int row = 0; row < kDialogueRowCount; ++row) frame.rows[row] = DialogueRowInUtf8(dialogueBox.rows, row);
       frame.music = currentMusic;
       frame.scene = run.scene;
       SelectRenderTarget(offscreenTarget);
