@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -27,26 +28,41 @@
 #include "platform/run_options.h"
 #include "platform/stop_signals.h"
 #include "ui/frame.h"
+#include "ui/settings.h"
 #include "ui/settings_file.h"
 #include "ui/settings_start.h"
 #include "ui/story_language.h"
 
 namespace {
 
-// The story's language for this run; false with a message when --language names one it has not.
-bool StartStoryLanguage(const GameOptions& options) {
-  std::vector<std::string> available;
-  for (const StoryLanguage& language : StoryLanguages()) available.emplace_back(language.code);
+std::vector<std::string> StoryLanguageCodes() {
+  std::vector<std::string> codes;
+  for (const StoryLanguage& language : StoryLanguages()) codes.emplace_back(language.code);
+  return codes;
+}
+
+// False with a message when --language names a language the story is not told in.
+bool CheckLanguageOption(const GameOptions& options) {
+  const std::vector<std::string> available = StoryLanguageCodes();
+  if (options.language.empty() ||
+      std::find(available.begin(), available.end(), options.language) != available.end()) {
+    return true;
+  }
+  std::string names;
+  for (const std::string& known : available) names += (names.empty() ? "" : ", ") + known;
+  std::fprintf(stderr, "fulgorama: --language needs one of %s, not \"%s\"\n", names.c_str(),
+               options.language.c_str());
+  return false;
+}
+
+// The story's language for this run, once the settings file has been read.
+void StartStoryLanguage(const GameOptions& options) {
   StoryLanguageSources sources;
   sources.commandLine = options.language;
   sources.headless = options.headless;
-  const std::string code =
-      ChooseStoryLanguage(sources, [](const char* name) -> const char* { return std::getenv(name); }, available);
-  if (SetStoryLanguage(code)) return true;
-  std::string names;
-  for (const std::string& known : available) names += (names.empty() ? "" : ", ") + known;
-  std::fprintf(stderr, "fulgorama: --language needs one of %s, not \"%s\"\n", names.c_str(), code.c_str());
-  return false;
+  sources.setting = settings.language;
+  SetStoryLanguage(ChooseStoryLanguage(
+      sources, [](const char* name) -> const char* { return std::getenv(name); }, StoryLanguageCodes()));
 }
 
 }  // namespace
@@ -97,8 +113,8 @@ int RunFulgorama(int argc, char** argv) {
     std::puts("Fulgorama " FULGORAMA_VERSION);
     return 0;
   }
+  if (!CheckLanguageOption(options)) return 2;
   CatchStopSignals();
-  if (!StartStoryLanguage(options)) return 2;
 
   PlatformRunOptions runOptions;
   runOptions.headless = options.headless;
@@ -143,6 +159,7 @@ int RunFulgorama(int argc, char** argv) {
   }
   ConfigurePlatformRun(runOptions);
   LoadSettingsFile(options.settingsPath, options.headless);
+  StartStoryLanguage(options);
 
   if (options.checkInvariants) SetInvariantChecks(true);
   // The bot's own random numbers follow the game's seed, so a seeded bot run repeats exactly.

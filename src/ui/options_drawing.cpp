@@ -10,6 +10,7 @@
 #include "ui/options_layout.h"
 #include "ui/options_screen.h"
 #include "ui/settings.h"
+#include "ui/story_language.h"
 #include "ui/title_drawing.h"
 
 namespace {
@@ -44,6 +45,15 @@ void DrawVolume(int y, int level) {
   SelectGameFont(FontSize, 2, 2);
 }
 
+// The language's own name (日本語, English), which is UTF-8 and not the game's Shift-JIS.
+void DrawLanguageName(int y) {
+  for (const StoryLanguage& language : StoryLanguages()) {
+    if (language.code != CurrentStoryLanguage()) continue;
+    const std::string name(language.name);
+    DrawTextUtf8(ValueX, y, name.c_str(), MakeColor(255, 255, 255), MakeColor(0, 0, 0));
+  }
+}
+
 std::string DisplayName(int choice) {
   if (choice == DisplayChoiceCount() - 1) return "FULL SCREEN";
   return "WINDOW x" + std::to_string(choice + 1);
@@ -72,6 +82,7 @@ void DrawOptionsPage(const OptionsScreen& screen) {
     if (const std::string value = ValueOf(screen, rowNumber, row); !value.empty()) {
       DrawTitleText(ValueX, y, value.c_str());
     }
+    if (row.kind == OptionsRowKind::Language) DrawLanguageName(y);
     ++rowNumber;
   }
   DrawSlot(CursorX, OptionsCursorY(OptionsRowY(screen.row)), TitleSlot::Cursor);

@@ -1,6 +1,6 @@
 // Where the options screen and the controls page put their panel, texts and cursor. Rows follow
 // one another from the first row down, so the pages grow by a row with one more table entry; the
-// panel has room for one more row than either has now.
+// options page's seventeen rows fill the panel.
 #pragma once
 
 namespace OptionsLayout {

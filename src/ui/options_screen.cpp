@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "ui/settings.h"
 #include "ui/settings_file.h"
+#include "ui/story_language.h"
 
 OptionsScreen optionsScreen;
 int optionsBackdropPicture = 0;
@@ -34,6 +35,7 @@ constexpr OptionsRow kOptionsRows[] = {
     {"LEFT", OptionsRowKind::Key, BoundAction::Left},
     {"RIGHT", OptionsRowKind::Key, BoundAction::Right},
     {"RESET TO DEFAULTS", OptionsRowKind::ResetKeys, -1},
+    {"LANGUAGE", OptionsRowKind::Language, -1},
     {"CONTROLS", OptionsRowKind::Controls, -1},
     {"BACK", OptionsRowKind::Back, -1},
 };
@@ -74,6 +76,7 @@ void ChangeValue(const OptionsRow& row, int step) {
       settings.fillScaling = settings.fillScaling == 0 ? 1 : 0;
       SetPictureScaling(settings.fillScaling);
       break;
+    case OptionsRowKind::Language: StepStoryLanguage(step); break;
     default: break;
   }
 }
@@ -92,7 +95,8 @@ void Choose(OptionsScreen& screen) {
     case OptionsRowKind::Controls: screen.page = OptionsPage::Controls; break;
     case OptionsRowKind::Back: screen.done = 1; break;
     case OptionsRowKind::Display:
-    case OptionsRowKind::Scaling: ChangeValue(row, 1); break;
+    case OptionsRowKind::Scaling:
+    case OptionsRowKind::Language: ChangeValue(row, 1); break;
     default: break;
   }
 }
@@ -155,6 +159,16 @@ void ChooseDisplay(int choice) {
     settings.windowScale = std::clamp(choice + 1, 1, kLargestWindowScaleSetting);
   }
   ApplyDisplaySettings(settings);
+}
+
+void StepStoryLanguage(int step) {
+  const std::vector<StoryLanguage> languages = StoryLanguages();
+  const int count = static_cast<int>(languages.size());
+  int current = 0;
+  while (current < count && languages[current].code != CurrentStoryLanguage()) ++current;
+  const std::string_view next = languages[(current % count + step % count + count) % count].code;
+  SetStoryLanguage(next);
+  settings.language = std::string(next);
 }
 
 void HandleOptionsInput(OptionsScreen& screen, const OptionsFrameKeys& keys) {

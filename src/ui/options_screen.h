@@ -1,6 +1,6 @@
 // The options screen, opened with F1 from the title and during a stage: the music and sound
 // volumes, the window or full screen, the picture's scaling, a key for each action, the keys'
-// defaults again, and a page that shows every control. It is a screen of its own around the game:
+// defaults again, the story's language, and a page that shows every control. It is a screen of its own around the game:
 // opened from a stage, the world stands still until it closes and then goes on exactly where it
 // was. Its rows are one table, so a new row is one more entry.
 #pragma once
@@ -16,6 +16,7 @@ constexpr int Key = 5;  // the key of one action
 constexpr int ResetKeys = 6;
 constexpr int Controls = 7;
 constexpr int Back = 8;
+constexpr int Language = 9;
 }  // namespace OptionsRowKind
 
 struct OptionsRow {
@@ -69,6 +70,10 @@ void RunOptionsScreen(int backdrop);
 int DisplayChoiceCount();
 int CurrentDisplayChoice();
 void ChooseDisplay(int choice);
+
+// The story's language: the one told now, and the next or previous of StoryLanguages() in its place.
+// It is kept in the settings, and the next box is told in it.
+void StepStoryLanguage(int step);
 
 // One frame's input after ReadInput.
 void HandleOptionsInput(OptionsScreen& screen, const OptionsFrameKeys& keys);

@@ -3,6 +3,8 @@
 // settings file plays exactly as it always has. The pad buttons stay in save_data.dat.
 #pragma once
 
+#include <string>
+
 #include "input/key_bindings.h"
 
 constexpr int kLargestWindowScaleSetting = 3;
@@ -14,6 +16,7 @@ struct Settings {
   int windowScale = 1;   // 1..3
   int fillScaling = 0;   // 0 sharp (whole multiples), 1 fill (the largest 4:3 picture)
   KeyBindings keys;
+  std::string language;  // the story's language ("ja", "en"); empty: the locale chooses
   bool operator==(const Settings&) const = default;
 };
 

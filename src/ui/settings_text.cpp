@@ -60,8 +60,22 @@ bool ReadWholeNumber(std::string_view text, int lowest, int highest, int& value)
   return true;
 }
 
+// "ja", "en", "pt_BR": two or three lowercase letters, then maybe "_" and a region.
+bool IsLanguageCode(std::string_view value) {
+  std::size_t letters = 0;
+  while (letters < value.size() && value[letters] >= 'a' && value[letters] <= 'z') ++letters;
+  if (letters < 2 || letters > 3) return false;
+  if (letters == value.size()) return true;
+  const std::string_view region = value.substr(letters + 1);
+  if (value[letters] != '_' || region.size() < 2 || region.size() > 3) return false;
+  for (const char letter : region) {
+    if (!((letter >= 'A' && letter <= 'Z') || (letter >= '0' && letter <= '9'))) return false;
+  }
+  return true;
+}
+
 // The names of the settings, in the order the file lists them.
-enum class Setting { MusicVolume, SoundVolume, Display, WindowScale, Scaling, Key };
+enum class Setting { MusicVolume, SoundVolume, Display, WindowScale, Scaling, Language, Key };
 
 struct SettingName {
   const char* name;
@@ -73,7 +87,7 @@ std::vector<SettingName> SettingNames() {
   std::vector<SettingName> names = {
       {"music_volume", Setting::MusicVolume, -1}, {"sound_volume", Setting::SoundVolume, -1},
       {"display", Setting::Display, -1},          {"window_scale", Setting::WindowScale, -1},
-      {"scaling", Setting::Scaling, -1},
+      {"scaling", Setting::Scaling, -1},          {"language", Setting::Language, -1},
   };
   for (int action = 0; action < BoundAction::Count; ++action) names.push_back({nullptr, Setting::Key, action});
   return names;
@@ -109,6 +123,14 @@ std::string ReadValue(const SettingName& entry, std::string_view value, Settings
         return {};
       }
       return "scaling is sharp or fill, not " + Quoted(value);
+    case Setting::Language:
+      // Whether the story has the language is the game's to say at start-up; a file written by a
+      // build with more catalogues must still read here.
+      if (IsLanguageCode(value)) {
+        read.language = std::string(value);
+        return {};
+      }
+      return "language is a code such as ja or en, not " + Quoted(value);
     case Setting::Key: {
       const std::string keyName(value);
       const int label = KeyLabelFromName(keyName.c_str());
@@ -181,6 +203,7 @@ std::string FormatSettingsText(const Settings& written) {
   text += std::string("display = ") + (written.fullscreen != 0 ? "fullscreen" : "window") + "\n";
   text += "window_scale = " + std::to_string(written.windowScale) + "\n";
   text += std::string("scaling = ") + (written.fillScaling != 0 ? "fill" : "sharp") + "\n";
+  if (!written.language.empty()) text += "language = " + written.language + "\n";
   for (int action = 0; action < BoundAction::Count; ++action) {
     text += std::string("key_") + kBoundActions[action].settingName + " = " + KeyLabelName(written.keys.label[action]) +
             "\n";

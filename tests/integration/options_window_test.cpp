@@ -214,6 +214,7 @@ constexpr int kMusicRow = 1;
 constexpr int kDisplayRow = 3;
 constexpr int kScalingRow = 4;
 constexpr int kFireRow = 5;
+constexpr int kControlsRow = 16;
 
 TEST_F(OptionsWindowTest, OptionsChosenInTheWindowHoldInPlayAndAtTheNextStart) {
   WindowManager manager;
@@ -251,7 +252,7 @@ TEST_F(OptionsWindowTest, OptionsChosenInTheWindowHoldInPlayAndAtTheNextStart) {
       return f.Has("options") && f["options"]["capturing"].Int() == 0 && f["options"]["keys"]["fire"].text == "J";
     }), "Fire on J"));
     // The controls page shows it, in the full screen.
-    ASSERT_TRUE(steps.MoveTo(kFireRow, 15));
+    ASSERT_TRUE(steps.MoveTo(kFireRow, kControlsRow));
     ASSERT_TRUE(steps.Press("j", "z", steps.Traced([](const JsonValue& f) {
       return f.Has("options") && f["options"]["page"].text == "controls";
     }), "controls page"));
@@ -259,7 +260,7 @@ TEST_F(OptionsWindowTest, OptionsChosenInTheWindowHoldInPlayAndAtTheNextStart) {
       const Picture p = GamePicture(window, true);
       return FillsTheHeight(window) && p.Count(72, 76 + 24 * 14 - 6, 32, 32, CursorOrange) > 25;
     }));
-    ASSERT_TRUE(steps.Press("j", "z", steps.Option("row", 15), "back to the options"));
+    ASSERT_TRUE(steps.Press("j", "z", steps.Option("row", kControlsRow), "back to the options"));
     ASSERT_TRUE(steps.Press("F1", "f1", steps.Traced([](const JsonValue& f) { return f["screen"].text == "title"; }),
                             "the title again"));
 

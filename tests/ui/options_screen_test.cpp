@@ -13,6 +13,7 @@
 #include "ui/controls_page.h"
 #include "ui/options_screen.h"
 #include "ui/settings.h"
+#include "ui/story_language.h"
 #include "ui/text_encoding.h"
 
 namespace {
@@ -110,11 +111,19 @@ TEST_F(OptionsScreenTest, LeftAndRightChangeTheValueOfTheCursorsRow) {
        [](Settings& s) { s.fullscreen = 0; }},
       {"scaling", OptionsRowKind::Scaling, [](Settings&) {}, Button::Right, 1, [](Settings& s) { s.fillScaling = 1; }},
       {"scaling back", OptionsRowKind::Scaling, [](Settings&) {}, Button::Left, 2, [](Settings&) {}},
+      // From Japanese: English, then round to Japanese again; Left goes the other way.
+      {"language forward", OptionsRowKind::Language, [](Settings&) {}, Button::Right, 1,
+       [](Settings& s) { s.language = "en"; }},
+      {"language round", OptionsRowKind::Language, [](Settings&) {}, Button::Right, 2,
+       [](Settings& s) { s.language = "ja"; }},
+      {"language back", OptionsRowKind::Language, [](Settings&) {}, Button::Left, 1,
+       [](Settings& s) { s.language = "en"; }},
       {"a key row has no value to change", -1, [](Settings&) {}, Button::Right, 1, [](Settings&) {}},
   };
   for (const Case& entry : cases) {
     SCOPED_TRACE(entry.what);
     settings = DefaultSettings();
+    SetStoryLanguage(kJapanese);
     entry.before(settings);
     ApplyDisplaySettings(settings);
     ApplySoundAndKeySettings(settings);
@@ -130,7 +139,9 @@ TEST_F(OptionsScreenTest, LeftAndRightChangeTheValueOfTheCursorsRow) {
     EXPECT_EQ(volumeLevels.sound, settings.soundVolume);
     EXPECT_EQ(IsFullscreen(), settings.fullscreen);
     EXPECT_EQ(WindowScale(), settings.windowScale);
+    EXPECT_EQ(CurrentStoryLanguage(), settings.language.empty() ? kJapanese : settings.language);
   }
+  SetStoryLanguage(kJapanese);
 }
 
 TEST_F(OptionsScreenTest, FireOnAKeyRowWaitsForAKeyAndAKeyTakenElsewhereSwaps) {

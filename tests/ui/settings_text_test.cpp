@@ -52,6 +52,11 @@ TEST(SettingsTextTest, EachLineSetsItsSettingAndABadLineCostsOnlyItself) {
          s.keys.label[BoundAction::Up] = Key("W");
        },
        {}},
+      // Any well-formed code is kept: whether the story has it is decided at start-up.
+      {"languages", "language = en\n", [](Settings& s) { s.language = "en"; }, {}},
+      {"a language with a region", "language = pt_BR\n", [](Settings& s) { s.language = "pt_BR"; }, {}},
+      {"languages that are no codes", "language = English\nlanguage = e\nlanguage = en-US\nlanguage = EN\n",
+       [](Settings&) {}, {1, 2, 3, 4}},
       {"unknown names", "colour = red\nmusic_volume = 2\nkey_jump = J\n", [](Settings& s) { s.musicVolume = 2; },
        {1, 3}},
       {"values out of range",
@@ -155,6 +160,7 @@ TEST(SettingsTextTest, WhatTheGameWritesReadsBackAsTheSameSettings) {
   BindKey(written.keys, BoundAction::Pause, Key("Left"));
   BindKey(written.keys, BoundAction::Special, Key("Left Shift"));
   BindKey(written.keys, BoundAction::Switch, Key("\xC3\xA9"));
+  written.language = "en";
   const std::string text = FormatSettingsText(written);
   EXPECT_EQ(text.rfind("# ", 0), 0u) << "a comment line first";
   EXPECT_NE(text.find("\nkey_fire = J\n"), std::string::npos) << text;
@@ -163,6 +169,8 @@ TEST(SettingsTextTest, WhatTheGameWritesReadsBackAsTheSameSettings) {
   EXPECT_TRUE(parsed.problems.empty()) << parsed.problems.front().what;
   EXPECT_EQ(parsed.settings, written);
   EXPECT_EQ(FormatSettingsText(DefaultSettings()).find("display = window\n") != std::string::npos, true);
+  // A player who never chose a language leaves it to the locale.
+  EXPECT_EQ(FormatSettingsText(DefaultSettings()).find("language"), std::string::npos);
 }
 
 }  // namespace

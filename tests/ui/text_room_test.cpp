@@ -145,6 +145,14 @@ TEST_F(TextRoomTest, OptionsTextsStayInsideThePanelAndClearOfTheNextRow) {
         break;
       case OptionsRowKind::Display: values = {"WINDOW x3", "FULL SCREEN"}; break;
       case OptionsRowKind::Scaling: values = {"SHARP", "FILL"}; break;
+      case OptionsRowKind::Language:
+        for (const StoryLanguage& language : StoryLanguages()) {
+          TextPlace name{std::string(language.name), FontSize, 2, 2, ValueX, y, std::string(language.name),
+                         PanelRight, below};
+          name.utf8 = true;
+          places.push_back(name);
+        }
+        break;
       case OptionsRowKind::Key:
         values = {"PRESS A KEY"};
         for (const char* name : {"Keypad Enter", "Left Shift", "Right Shift", "Application", "PrintScreen",
@@ -160,7 +168,7 @@ TEST_F(TextRoomTest, OptionsTextsStayInsideThePanelAndClearOfTheNextRow) {
     }
   }
   ExpectFits(places);
-  EXPECT_LE(OptionsRowY(rows + 1) + RowSpacing, PanelBottom) << "room for one more row";
+  EXPECT_LE(OptionsRowY(rows) + RowSpacing, PanelBottom) << "the last row stays inside the panel";
 }
 
 // The controls page's three columns, the line on hurrying the story across them, and "BACK".
