@@ -301,8 +301,8 @@ constexpr Placement kStage6Placements[] = {
 
 // Stage 7's free spawners never stay down. Eight of them used to ring the core and the way to it,
 // so the last minute was spent knocking down spawners that got up again while troopers walled off
-// the core; they now hold the two side wings off the hall, which wake when a fight drifts
-// towards a wing.
+// the core. They now hold the two side wings, the only ways from the start's half of the hall up
+// to the hives, locks and core: the party fights through one wing and leaves its reserves behind.
 constexpr Placement kStage7Placements[] = {
     //  x     y     type       role      group
     { 1600,   720, kCore,     kGoal,    999},
