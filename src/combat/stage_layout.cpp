@@ -299,17 +299,21 @@ constexpr Placement kStage6Placements[] = {
     { 1600,  1392, kCore,     kGoal,    999},
 };
 
+// Stage 7's free spawners never stay down. Eight of them used to ring the core and the way to it,
+// so the last minute was spent knocking down spawners that got up again while troopers walled off
+// the core. They now hold the two side wings, the only ways from the start's half of the hall up
+// to the hives, locks and core: the party fights through one wing and leaves its reserves behind.
 constexpr Placement kStage7Placements[] = {
     //  x     y     type       role      group
     { 1600,   720, kCore,     kGoal,    999},
-    { 1440,   512, kSpawner,  kMember,    0},
-    { 1760,   512, kSpawner,  kMember,    0},
-    { 1440,   704, kSpawner,  kMember,    0},
-    { 1760,   704, kSpawner,  kMember,    0},
-    { 1600,   928, kSpawner,  kMember,    0},
-    { 1472,  1056, kSpawner,  kMember,    0},
-    { 1728,  1056, kSpawner,  kMember,    0},
-    { 1600,  1024, kSpawner,  kMember,    0},
+    {  512,  1408, kSpawner,  kMember,    0},
+    { 2720,  1408, kSpawner,  kMember,    0},
+    {  512,  1728, kSpawner,  kMember,    0},
+    { 2720,  1728, kSpawner,  kMember,    0},
+    {  448,  1568, kSpawner,  kMember,    0},
+    {  704,  1568, kSpawner,  kMember,    0},
+    { 2528,  1568, kSpawner,  kMember,    0},
+    { 2784,  1568, kSpawner,  kMember,    0},
     { 1056,  1696, kSpawner,  kMember,    0},
     { 2144,  1696, kSpawner,  kMember,    0},
     { 1088,  1888, kSpawner,  kMember,    0},

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "lead_marker.h"
 #include "sheets.h"
 
 namespace {
@@ -652,7 +653,9 @@ void PaintHeroineSheet(cairo_t* cr, int heroine) {
   const int base = 6000 + 100 * (heroine - 1);
   for (int direction = 0; direction < 5; ++direction) {
     for (int frame = 0; frame < 4; ++frame) {
-      InSlot(cr, base + 1 + 5 * direction + frame, [&] { Figure(cr, kHeroines[heroine], direction, frame); });
+      InSlot(cr, base + 1 + 5 * direction + frame, [&] {
+        PaintMarkedFigure(cr, [&](cairo_t* alone) { Figure(alone, kHeroines[heroine], direction, frame); });
+      });
     }
   }
 }
