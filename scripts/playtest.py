@@ -8,8 +8,9 @@ game's invariants after each frame (--check-invariants); a broken one is printed
 
     scripts/playtest.py [--build build] [--jobs 2] [--profiles expert,human] [--stages 1-7] [--difficulties 1-3]
 
---work DIR keeps the traces and reuses finished runs, so an interrupted matrix resumes; remove a
-stage's traces there after changing its map. Needs a normal build (fulgorama, map_viewer and the generated data)."""
+--work DIR keeps each run's figures (and the expert's tuning traces, for the pictures) and reuses
+finished runs, so an interrupted matrix resumes; remove a stage's files there after changing its
+map. Needs a normal build (fulgorama, map_viewer and the generated data)."""
 import argparse
 import concurrent.futures
 import json
@@ -37,11 +38,15 @@ def parse_range(text):
     return list(range(int(low), int(high or low) + 1))
 
 
-def run_game(build, folder, name, arguments, play=True):
+def run_game(build, folder, name, arguments, measure, keep_trace, play=True):
+    """Plays one run, unless it was finished before, and returns what `measure` makes of its trace,
+    kept beside it as JSON. The trace itself is removed unless keep_trace: hundreds of long runs
+    would fill a disk. None when the run was not played."""
     trace = os.path.join(folder, name + ".jsonl")
     finished = trace + ".done"
-    if os.path.exists(finished):
-        return trace
+    if os.path.exists(finished) and (not keep_trace or os.path.exists(trace)):
+        with open(finished) as stored:
+            return json.load(stored)
     if not play:
         return None
     command = [os.path.join(build, "fulgorama"), "--headless", "--no-draw", "--data", os.path.join(build, "data"),
@@ -52,9 +57,13 @@ def run_game(build, folder, name, arguments, play=True):
     if result.returncode != 0 or result.stderr:
         # A broken invariant ends the run with status 3 and its name on stderr.
         print(f"{name}: exit status {result.returncode}: {result.stderr.strip()}", file=sys.stderr)
+    measured = measure(trace)
     if result.returncode == 0:
-        open(finished, "w").close()
-    return trace
+        with open(finished, "w") as stored:
+            json.dump(measured, stored)
+    if not keep_trace:
+        os.remove(trace)
+    return measured
 
 
 def measure_bot_run(trace, stage):
@@ -174,18 +183,21 @@ def main():
                 for profile in profiles:
                     for seed in seeds:
                         name = f"{profile}-s{stage}d{difficulty}seed{seed}"
+                        # The expert's tuning runs are drawn on the route pictures.
+                        keep = profile == "expert" and seed in TUNING_SEEDS
                         jobs[("bot", profile, stage, difficulty, seed)] = pool.submit(
                             run_game, build, folder, name,
                             ["--bot", "--bot-profile", profile, "--check-invariants", "--seed", str(seed),
-                             "--stage", str(stage), "--difficulty", str(difficulty)], not options.no_play)
+                             "--stage", str(stage), "--difficulty", str(difficulty)],
+                            lambda trace, stage=stage: measure_bot_run(trace, stage), keep, not options.no_play)
             jobs[("still", stage)] = pool.submit(
                 run_game, build, folder, f"still{stage}",
                 ["--seed", "1", "--stage", str(stage), "--difficulty", "1", "--input", still_script,
-                 "--max-frames", "2400"], not options.no_play)
+                 "--max-frames", "2400"],
+                lambda trace, stage=stage: {"falls": leader_falls_after(trace, stage)}, False, not options.no_play)
         results = {key: job.result() for key, job in jobs.items()}
-    results = {key: trace for key, trace in results.items() if trace is not None}
+    measured = {key: result for key, result in results.items() if result is not None}
 
-    measured = {key: measure_bot_run(trace, key[2]) for key, trace in results.items() if key[0] == "bot"}
     lines = [BEGIN, ""]
     for profile in profiles:
         for difficulty in difficulties:
@@ -193,10 +205,10 @@ def main():
     lines += ["### A party standing still at the start (NORMAL, seed 1)", "",
               "| stage | the leader falls after |", "|---|---|"]
     for stage in stages:
-        if ("still", stage) not in results:
+        if ("still", stage) not in measured:
             lines.append(f"| {stage} | not measured |")
             continue
-        falls = leader_falls_after(results[("still", stage)], stage)
+        falls = measured[("still", stage)]["falls"]
         lines.append(f"| {stage} | {'still standing after 40 s' if falls is None else f'{falls:.1f} s'} |")
     lines += ["", END]
 
@@ -206,8 +218,8 @@ def main():
             picture = os.path.join(options.pictures, f"stage{stage}-{DIFFICULTY_NAMES[difficulty].lower()}.png")
             command = [os.path.join(build, "tools", "map_viewer", "map_viewer"), os.path.join(build, "data"),
                        str(stage), picture, "3", "--crop"]
-            traces = [results[("bot", "expert", stage, difficulty, seed)] for seed in TUNING_SEEDS
-                      if ("bot", "expert", stage, difficulty, seed) in results]
+            traces = [os.path.join(folder, f"expert-s{stage}d{difficulty}seed{seed}.jsonl") for seed in TUNING_SEEDS
+                      if ("bot", "expert", stage, difficulty, seed) in measured]
             if not traces:
                 continue
             for trace in traces:

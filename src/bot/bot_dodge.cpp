@@ -120,6 +120,17 @@ double DangerOfMove(Move move) {
   return danger;
 }
 
+// A person follows only a few moving things at once: the human keeps the `most` bullets nearest to
+// where its steps will start, and is blind to the rest.
+void KeepTheNearest(int most, double startX, double startY) {
+  if (seenBulletCount <= most) return;
+  const auto nearer = [&](const SeenBullet& a, const SeenBullet& b) {
+    return std::hypot(a.x - startX, a.y - startY) < std::hypot(b.x - startX, b.y - startY);
+  };
+  std::partial_sort(seenBullets, seenBullets + most, seenBullets + seenBulletCount, nearer);
+  seenBulletCount = most;
+}
+
 }  // namespace
 
 void LookAtBullets(double speed) {
@@ -164,6 +175,7 @@ void LookAtBullets(double speed) {
     for (int step = 0; step < 3; ++step) bullet.closeX[step] = bullet.closeY[step] = kFramesNotWorkedOut;
     seenBulletCount += 1;
   }
+  if (human) KeepTheNearest(human::kTrackedBullets, startX, startY);
 }
 
 // Each of the nine moves is weighed at most once a frame.

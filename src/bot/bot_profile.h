@@ -39,6 +39,9 @@ constexpr int kMoveHoldFrames = 6;
 constexpr double kBulletPlaceError = 4.0;
 constexpr double kBulletSpeedError = 0.15;
 
+// How many bullets it follows at once, the nearest.
+constexpr int kTrackedBullets = 8;
+
 // How far off the point aimed at is judged, at most, on each axis, in pixels.
 constexpr double kAimError = 10.0;
 
