@@ -138,11 +138,22 @@ int ShortestArrowHold(const std::vector<std::string>& script) {
   return shortest;
 }
 
-// The expert may change its step in any frame; the human holds each step it chooses for at least
+// The first frame in which a recorded session holds any key.
+int FirstPress(const std::vector<std::string>& script) {
+  for (const std::string& line : script) {
+    if (line.empty() || line[0] == '#') continue;
+    if (line.find(' ') != std::string::npos) return std::stoi(line);
+  }
+  return 0;
+}
+
+// The expert answers the first screen at once and may change its step in any frame; the human
+// answers a reaction time (at least 12 frames) later and holds each step it chooses for at least
 // six frames (a reaction time that shortens by a frame may take one off).
-TEST(BotTest, TheHumanProfileHoldsEveryStepItTakes) {
+TEST(BotTest, TheHumanProfileAnswersLateAndHoldsEveryStepItTakes) {
   const std::string folder = MakeTestFolder("bot_profiles");
   std::map<std::string, int> shortest;
+  std::map<std::string, int> firstPress;
   for (const char* profile : {"expert", "human"}) {
     const std::string record = folder + "/" + profile + ".txt";
     const GameRun result = RunFulgoramaExecutable(Headless({"--bot", "--bot-profile", profile, "--seed", "4", "--stage",
@@ -150,9 +161,12 @@ TEST(BotTest, TheHumanProfileHoldsEveryStepItTakes) {
                                                             "--record", record}));
     ASSERT_EQ(result.exitStatus, 0) << result.errorOutput;
     shortest[profile] = ShortestArrowHold(ReadLines(record));
+    firstPress[profile] = FirstPress(ReadLines(record));
   }
   EXPECT_LT(shortest["expert"], 5);
   EXPECT_GE(shortest["human"], 5);
+  ASSERT_GT(firstPress["expert"], 0);
+  EXPECT_GE(firstPress["human"], firstPress["expert"] + 12);
 }
 
 // The short soak of the test command: the fiercest stage with every invariant checked after each
