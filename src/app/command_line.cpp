@@ -95,7 +95,7 @@ bool ParseCommandLine(int argc, const char* const* argv, GameOptions& options, s
     } else if (option == "--bot") {
       options.bot = true;
     } else if (option == "--bot-profile") {
-      if (!BotProfileNamed(value.c_str(), options.botProfile)) {
+      if (!BotProfileNamed(value, options.botProfile)) {
         error = "--bot-profile needs expert or human, not \"" + value + "\"";
         return false;
       }

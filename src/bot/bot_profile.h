@@ -4,21 +4,14 @@
 // each move for a while. docs/playtest.md gives the reason for every figure below.
 #pragma once
 
+#include <string_view>
+
 enum class BotProfile { Expert, Human };
 
 // "expert" or "human"; false for any other name.
-inline bool BotProfileNamed(const char* name, BotProfile& profile) {
-  const auto same = [](const char* a, const char* b) {
-    while (*a != '\0' && *a == *b) ++a, ++b;
-    return *a == *b;
-  };
-  if (same(name, "expert")) {
-    profile = BotProfile::Expert;
-  } else if (same(name, "human")) {
-    profile = BotProfile::Human;
-  } else {
-    return false;
-  }
+inline bool BotProfileNamed(std::string_view name, BotProfile& profile) {
+  if (name != "expert" && name != "human") return false;
+  profile = name == "expert" ? BotProfile::Expert : BotProfile::Human;
   return true;
 }
 

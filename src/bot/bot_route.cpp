@@ -42,7 +42,8 @@ TargetChoice ChooseTarget() {
   static int candidates[kEnemyCapacity];
   static RouteBox boxes[kEnemyCapacity];
   int candidateCount = 0;
-  for (int slot = 0; slot < KnownEnemySlotsEnd(); ++slot) {
+  const int slotsEnd = KnownEnemySlotsEnd();
+  for (int slot = 0; slot < slotsEnd; ++slot) {
     if (!Alive(slot)) continue;
     const int type = KnownType(slot);
     if (type == EnemyType::Gate || type == EnemyType::Trooper) continue;
