@@ -120,8 +120,8 @@ double DangerOfMove(Move move) {
   return danger;
 }
 
-// A person follows only a few moving things at once: the human keeps the `most` bullets nearest to
-// where its steps will start, and is blind to the rest.
+// A person follows only a few moving things at once: of the bullets that could come near her, the
+// human keeps the `most` nearest to where its steps will start, and is blind to the rest.
 void KeepTheNearest(int most, double startX, double startY) {
   if (seenBulletCount <= most) return;
   const auto nearer = [&](const SeenBullet& a, const SeenBullet& b) {
