@@ -54,6 +54,8 @@ const char* UsageText() {
          "  --screenshot N:PATH   save frame N to PATH (.png or .bmp); repeatable\n"
          "  --bot                 let the bot play (a demo in a window; with --record its session\n"
          "                        becomes an input script)\n"
+         "  --bot-profile P       the bot plays as P: expert (the default) or human (a person's\n"
+         "                        reaction time, aim and memory)\n"
          "  --check-invariants    check the game's invariants after every frame; a broken one\n"
          "                        is reported on stderr and ends the program with status 3\n"
          "  --stage S --difficulty D\n"
@@ -67,12 +69,13 @@ bool ParseCommandLine(int argc, const char* const* argv, GameOptions& options, s
   options = GameOptions{};
   bool hasStage = false;
   bool hasDifficulty = false;
+  bool hasBotProfile = false;
   for (int index = 1; index < argc; ++index) {
     const std::string option = argv[index] != nullptr ? argv[index] : "";
     const bool takesValue = option == "--data" || option == "--seed" || option == "--input" ||
                             option == "--record" || option == "--trace" || option == "--settings" ||
                             option == "--max-frames" || option == "--screenshot" || option == "--stage" ||
-                            option == "--difficulty" || option == "--language";
+                            option == "--difficulty" || option == "--language" || option == "--bot-profile";
     std::string value;
     if (takesValue) {
       if (index + 1 >= argc || argv[index + 1] == nullptr) {
@@ -94,6 +97,12 @@ bool ParseCommandLine(int argc, const char* const* argv, GameOptions& options, s
       options.checkInvariants = true;
     } else if (option == "--bot") {
       options.bot = true;
+    } else if (option == "--bot-profile") {
+      if (!BotProfileNamed(value, options.botProfile)) {
+        error = "--bot-profile needs expert or human, not \"" + value + "\"";
+        return false;
+      }
+      hasBotProfile = true;
     } else if (option == "--no-draw") {
       options.noDraw = true;
     } else if (option == "--seed") {
@@ -169,6 +178,10 @@ bool ParseCommandLine(int argc, const char* const* argv, GameOptions& options, s
   }
   if (options.bot && !options.inputPath.empty()) {
     error = "--bot plays by itself and takes no --input";
+    return false;
+  }
+  if (hasBotProfile && !options.bot) {
+    error = "--bot-profile goes with --bot";
     return false;
   }
   if (hasStage != hasDifficulty) {

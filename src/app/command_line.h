@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bot/bot_profile.h"
 #include "platform/run_options.h"
 
 struct GameOptions {
@@ -20,6 +21,7 @@ struct GameOptions {
   int maxFrames = 0;
   std::vector<ScreenshotRequest> screenshots;
   bool bot = false;  // the bot plays in place of the keyboard, the pad and --input
+  BotProfile botProfile = BotProfile::Expert;
   bool checkInvariants = false;  // check the game's invariants after every frame
   int practiceStage = 0;  // with practiceDifficulty: skip the title
   int practiceDifficulty = 0;

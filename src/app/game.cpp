@@ -164,7 +164,7 @@ int RunFulgorama(int argc, char** argv) {
   if (options.checkInvariants) SetInvariantChecks(true);
   // The bot's own random numbers follow the game's seed, so a seeded bot run repeats exactly.
   if (options.bot) StartBot(options.hasSeed ? options.seed : static_cast<unsigned int>(std::time(nullptr)),
-                            options.practiceStage, options.practiceDifficulty);
+                            options.practiceStage, options.practiceDifficulty, options.botProfile);
   const int result = RunGame(options);
   StopBot();
   // A trace or record that lost lines is no record of the run: the run failed as a bad option does.

@@ -4,6 +4,7 @@
 #include "app/state/run_state.h"
 #include "app/state/screen.h"
 #include "bot/bot_fight.h"
+#include "bot/bot_knowledge.h"
 #include "bot/bot_menus.h"
 #include "bot/bot_state.h"
 #include "input/input_state.h"
@@ -54,6 +55,13 @@ void DecideKeys(BotKeys& keys) {
     bot.goal = "wait";
     return;
   }
+  // Away from play every key is a press on a menu: the human waits to see a press take effect
+  // before the next, as one does.
+  const bool playing = currentScreen == Screen::Stage && run.pauseOpen == 0 && run.continueOpen == 0;
+  if (!playing && AnyKeyInFlight(bot.hands)) {
+    bot.goal = "wait";
+    return;
+  }
   switch (currentScreen) {
     case Screen::Title: DecideTitle(keys); break;
     case Screen::Difficulty: DecideDifficultySelect(keys); break;
@@ -76,15 +84,26 @@ void GiveBotInput(PhysicalInput& held) {
   BotKeys keys;
   DecideKeys(keys);
   bot.previousKeys = keys;
-  held = keys.held;
+  if (bot.profile == BotProfile::Expert) {
+    held = keys.held;
+    return;
+  }
+  // The human's hands press what it decided a reaction time ago.
+  bot.frame += 1;
+  QueueDecision(bot.hands, keys, bot.frame);
+  held = PressDue(bot.hands, bot.frame).held;
+  DriftReaction(bot.hands, bot.random);
 }
 
 }  // namespace
 
-void StartBot(unsigned int seed, int stage, int difficulty) {
+void StartBot(unsigned int seed, int stage, int difficulty, BotProfile profile) {
   bot = BotState{};
   bot.playing = true;
+  bot.profile = profile;
   SeedBotRandom(bot.random, seed);
+  ForgetKnowledge();
+  if (profile == BotProfile::Human) StartReaction(bot.hands, bot.random);
   bot.missionStage = stage;
   bot.missionDifficulty = difficulty >= 1 && difficulty <= 3 ? difficulty : 1;
   bot.goal = "wait";

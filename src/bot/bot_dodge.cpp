@@ -6,6 +6,7 @@
 
 #include "app/state/pools.h"
 #include "bot/bot_aim.h"
+#include "bot/bot_judgement.h"
 #include "bot/bot_sight.h"
 #include "bot/bot_state.h"
 #include "bot/cheap_math.h"
@@ -53,6 +54,10 @@ static_assert((kFramesNotWorkedOut & kEveryFrame) == 0, "no set of close frames 
 SeenBullet seenBullets[kEnemyBulletCapacity];
 int seenBulletCount = 0;
 double seenSpeed = 0.0;
+// Where her steps of this frame's choice start from: her place after the steps already on their
+// way (the expert's one of the last frame; the human's every one decided and not yet pressed).
+double seenStartX = 0.0;
+double seenStartY = 0.0;
 bool dangerKnown[9] = {};  // by move: (x + 1) * 3 + (y + 1)
 double dangerOfMove[9] = {};
 
@@ -71,8 +76,8 @@ double DangerOfMove(Move move) {
   const double speed = seenSpeed;
   // Her place in a frame is worked out as it always was, start + step * (frame - 1): only the
   // parts that stay the same are taken out of the loop.
-  const double startX = player.x + bot.lastMoveX * speed;
-  const double startY = player.y + bot.lastMoveY * speed;
+  const double startX = seenStartX;
+  const double startY = seenStartY;
   const double stepX = move.x * speed;
   const double stepY = move.y * speed;
   double danger = 0.0;
@@ -115,14 +120,32 @@ double DangerOfMove(Move move) {
   return danger;
 }
 
+// A person follows only a few moving things at once: of the bullets that could come near her, the
+// human keeps the `most` nearest to where its steps will start, and is blind to the rest.
+void KeepTheNearest(int most, double startX, double startY) {
+  if (seenBulletCount <= most) return;
+  const auto nearer = [&](const SeenBullet& a, const SeenBullet& b) {
+    return std::hypot(a.x - startX, a.y - startY) < std::hypot(b.x - startX, b.y - startY);
+  };
+  std::partial_sort(seenBullets, seenBullets + most, seenBullets + seenBulletCount, nearer);
+  seenBulletCount = most;
+}
+
 }  // namespace
 
 void LookAtBullets(double speed) {
   seenBulletCount = 0;
   seenSpeed = speed;
   for (bool& known : dangerKnown) known = false;
-  const double startX = player.x + bot.lastMoveX * speed;
-  const double startY = player.y + bot.lastMoveY * speed;
+  // The human's decision reaches the keys only after those on their way: it judges the bullets as
+  // they will be by then.
+  const bool human = bot.profile == BotProfile::Human;
+  const Move stepsAhead = human ? StepsInFlight(bot.hands) : Move{bot.lastMoveX, bot.lastMoveY};
+  const int framesAhead = human ? bot.hands.count : 0;
+  const double startX = player.x + stepsAhead.x * speed;
+  const double startY = player.y + stepsAhead.y * speed;
+  seenStartX = startX;
+  seenStartY = startY;
   const int* active = EnemyBulletActive();
   const int end = std::min(poolCounters[PoolKind::EnemyBullet].highestUsed + 1, kEnemyBulletCapacity);
   for (int slot = 0; slot < end; ++slot) {
@@ -138,6 +161,13 @@ void LookAtBullets(double speed) {
     bullet.y = bulletY;
     bullet.stepX = heading.cosine * enemyBullets.speed[slot];
     bullet.stepY = heading.sine * enemyBullets.speed[slot];
+    if (human) {
+      const JudgedBullet judged = JudgeBullet(bullet.x, bullet.y, bullet.stepX, bullet.stepY, framesAhead);
+      bullet.x = judged.x;
+      bullet.y = judged.y;
+      bullet.stepX = judged.stepX;
+      bullet.stepY = judged.stepY;
+    }
     // Far on one axis all the time, whatever she does: it adds no danger.
     if (AxisStaysClear(bullet.x - startX, bullet.stepX, speed) || AxisStaysClear(bullet.y - startY, bullet.stepY, speed)) {
       continue;
@@ -145,6 +175,7 @@ void LookAtBullets(double speed) {
     for (int step = 0; step < 3; ++step) bullet.closeX[step] = bullet.closeY[step] = kFramesNotWorkedOut;
     seenBulletCount += 1;
   }
+  if (human) KeepTheNearest(human::kTrackedBullets, startX, startY);
 }
 
 // Each of the nine moves is weighed at most once a frame.

@@ -14,6 +14,8 @@
 #include "app/state/run_state.h"
 #include "bot/bot_aim.h"
 #include "bot/bot_dodge.h"
+#include "bot/bot_judgement.h"
+#include "bot/bot_knowledge.h"
 #include "bot/bot_menus.h"
 #include "bot/bot_route.h"
 #include "bot/bot_sight.h"
@@ -49,6 +51,7 @@ void CountContinueTaken() {
   if (bot.promptSeen) {
     bot.promptSeen = false;
     bot.continuesTaken += 1;
+    KnowPartyRestored();
   }
 }
 
@@ -61,6 +64,7 @@ bool NothingToDo() {
   if (run.knockoutDelay > 0 || heroineTable[ActiveHeroine()].hitPoints <= 0) {
     bot.goal = "knocked out";
     bot.lastMoveX = bot.lastMoveY = 0;
+    bot.moveHoldLeft = 0;
     return true;
   }
   return false;
@@ -70,6 +74,8 @@ bool NothingToDo() {
 // walking speed.
 double LookAround() {
   LookAtEnemies();
+  LookAtStructures();
+  LookAtHud();
   RefreshPlan();
   const double speed = WalkSpeed();
   bot.framesSincePause += 1;
@@ -82,7 +88,7 @@ bool LeadShouldPass() {
   if (leaderHitPoints > kLowHitPoints) return false;
   for (int entry = 0; entry < 3; ++entry) {
     if (entry == run.leaderSlot - 1) continue;
-    if (heroineTable[run.partyOrder[entry]].hitPoints >= leaderHitPoints + 30) return true;
+    if (KnownHitPoints(run.partyOrder[entry]) >= leaderHitPoints + 30) return true;
   }
   return false;
 }
@@ -90,11 +96,13 @@ bool LeadShouldPass() {
 // A low leader hands over the lead; a worn-out order is changed in the pause menu, and now and
 // then, when nothing is flying, the pause menu is opened only to look. True when the pause menu
 // is being opened, which is the whole of the frame. The bullets are weighed only when the menu is
-// wanted: the tests only read, so either may go first.
+// wanted: the tests only read, so either may go first. A press on its way to the keys (the human's)
+// is waited for: pressing again before it shows would pass the lead twice or close the menu.
 bool TendParty(BotKeys& keys) {
-  if (LeadShouldPass() && !HoldsKey(bot.previousKeys, KeyCode::A)) {
+  if (LeadShouldPass() && !HoldsKey(bot.previousKeys, KeyCode::A) && !KeyInFlight(bot.hands, KeyCode::A)) {
     HoldKey(keys, KeyCode::A);
   }
+  if (KeyInFlight(bot.hands, KeyCode::Space)) return false;
   if (OrderChangeHelps() && !BulletsClose()) {
     bot.goal = "change order";
     bot.wantsOrderChange = true;
@@ -157,8 +165,8 @@ Intent ApproachTarget() {
   if (HypotBelow(enemies.x[target] - player.x, enemies.y[target] - player.y, kAttackLimit) &&
       WideLineOfFireClear(player.x, player.y, enemies.x[target], enemies.y[target], target)) {
     intent.attacking = true;
-    intent.aim = AimAt(enemies.x[target], enemies.y[target]);
-    intent.goal = ShootingGoal(enemies.type[target]);
+    intent.aim = JudgedAimAt(enemies.x[target], enemies.y[target]);
+    intent.goal = ShootingGoal(KnownType(target));
     intent.wish = LineUpWith(target, intent.aim);
   } else {
     intent.wish = RouteStep();
@@ -171,7 +179,7 @@ void TakeOnTroopers(Intent& intent) {
   if (intent.attacking) return;
   const int threat = NearestThreat();
   if (threat < 0) return;
-  const Aim trooperAim = AimAt(enemies.x[threat], enemies.y[threat]);
+  const Aim trooperAim = JudgedAimAt(enemies.x[threat], enemies.y[threat]);
   // Closer than where the shots start, a trooper cannot be hit.
   if (trooperAim.has && trooperAim.along > 20.0) {
     intent.aim = trooperAim;
@@ -213,11 +221,15 @@ void Unstick(Intent& intent) {
   bot.lastY = player.y;
 }
 
+// Her facing as the bot knows it: the human takes a turn it has made as done until the screen
+// can show it, as a player knows which way she just pressed.
+int KnownFacing() { return bot.turnShowsIn > 0 ? bot.turnedFacing : player.facing; }
+
 // Turning takes a step toward the new facing with the lock let go; only when that step is safe.
 // A turn that does not take (a wall in that direction) is given a rest. True when the lock, which
 // keeps her facing while she fires, is held.
 bool TurnOrHoldLock(Intent& intent, StepChoice& step, double speed) {
-  if (player.facing == intent.aim.facing) {
+  if (KnownFacing() == intent.aim.facing) {
     bot.turnFrames = 0;
     return true;
   }
@@ -232,6 +244,10 @@ bool TurnOrHoldLock(Intent& intent, StepChoice& step, double speed) {
     step.danger = turnDanger;
     bot.turnFrames += 1;
     intent.goal = "turn";
+    if (bot.profile == BotProfile::Human) {
+      bot.turnedFacing = intent.aim.facing;
+      bot.turnShowsIn = bot.hands.delay + human::kMoveHoldFrames + 1;
+    }
     return false;
   }
   return true;
@@ -244,8 +260,15 @@ void HoldMove(BotKeys& keys, Move move) {
   if (move.y < 0) HoldKey(keys, KeyCode::Up);
 }
 
-// The step of the frame: the wish weighed against the bullets and the walls, or a turn.
+// The step of the frame: the wish weighed against the bullets and the walls, or a turn. The human
+// holds each step it chooses, and the lock with it, for a while before it chooses again.
 void Step(BotKeys& keys, Intent& intent, double speed) {
+  if (bot.moveHoldLeft > 0) {
+    bot.moveHoldLeft -= 1;
+    if (bot.heldLock) HoldKey(keys, KeyCode::X);
+    HoldMove(keys, bot.heldMove);
+    return;
+  }
   StepChoice step = ChooseStep(intent.wish, speed);
   const bool holdLock = intent.aim.has && TurnOrHoldLock(intent, step, speed);
   if (step.danger >= 100.0) intent.goal = "dodge";
@@ -253,14 +276,20 @@ void Step(BotKeys& keys, Intent& intent, double speed) {
   HoldMove(keys, step.move);
   bot.lastMoveX = step.move.x;
   bot.lastMoveY = step.move.y;
+  if (bot.profile == BotProfile::Human) {
+    bot.moveHoldLeft = human::kMoveHoldFrames - 1;
+    bot.heldMove = step.move;
+    bot.heldLock = holdLock;
+    JudgeAimAnew();
+  }
 }
 
 // Fire all the time; the special into a crowd or at a structure in the sights. The gauge is spent
 // in one burst once it is well filled, not dribbled away as it refills.
 void Fire(BotKeys& keys, const Intent& intent) {
   HoldKey(keys, KeyCode::Z);
-  const bool structureInSights = intent.attacking && enemies.type[intent.target] != EnemyType::Spawner &&
-                                 intent.aim.has && player.facing == intent.aim.facing && std::fabs(intent.aim.lateral) < 24.0;
+  const bool structureInSights = intent.attacking && KnownType(intent.target) != EnemyType::Spawner &&
+                                 intent.aim.has && KnownFacing() == intent.aim.facing && std::fabs(intent.aim.lateral) < 24.0;
   const int cost = heroineTable[ActiveHeroine()].specialCost;
   if (run.specialGauge >= 600) bot.specialBurst = true;
   if (run.specialGauge < cost) bot.specialBurst = false;
@@ -272,6 +301,7 @@ void Fire(BotKeys& keys, const Intent& intent) {
 
 void DecideStagePlay(BotKeys& keys) {
   CountContinueTaken();
+  if (bot.turnShowsIn > 0) bot.turnShowsIn -= 1;
   if (NothingToDo()) return;
   const double speed = LookAround();
   if (TendParty(keys)) return;

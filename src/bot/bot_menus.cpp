@@ -2,6 +2,7 @@
 
 #include "app/state/menu_stack.h"
 #include "app/state/run_state.h"
+#include "bot/bot_knowledge.h"
 #include "bot/bot_state.h"
 #include "input/input_state.h"
 #include "player/heroine_table.h"
@@ -21,17 +22,17 @@ void TapToward(BotKeys& keys, int row, int wantedRow) {
   }
 }
 
-// The three living heroines with the most hit points (the lower id first on a tie), arranged so
+// The three living heroines with the most hit points (as the bot knows them) (the lower id first on a tie), arranged so
 // that the healthiest stands in the leader's entry. False when fewer than three are standing.
 bool ChooseNewOrder(int order[3]) {
   int chosen[3] = {0, 0, 0};
   for (int entry = 0; entry < 3; ++entry) {
     for (int heroine = 1; heroine <= kHeroineCount; ++heroine) {
-      if (heroineTable[heroine].hitPoints <= 0) continue;
+      if (KnownHitPoints(heroine) <= 0) continue;
       bool taken = false;
       for (int earlier = 0; earlier < entry; ++earlier) taken = taken || chosen[earlier] == heroine;
       if (taken) continue;
-      if (chosen[entry] == 0 || heroineTable[heroine].hitPoints > heroineTable[chosen[entry]].hitPoints) {
+      if (chosen[entry] == 0 || KnownHitPoints(heroine) > KnownHitPoints(chosen[entry])) {
         chosen[entry] = heroine;
       }
     }
@@ -68,6 +69,12 @@ void DecideOrderMenu(BotKeys& keys) {
   const int row = CurrentMenuRow();
   if (row == wanted) {
     TapKey(keys, bot.previousKeys, KeyCode::Z);
+    return;
+  }
+  // A row outside the eight (an Up in the frame the menu opened leaves it below the first, and Up
+  // goes on below from there) comes back with Down.
+  if (row < 1 || row > kOrderMenuRows) {
+    TapKey(keys, bot.previousKeys, KeyCode::Down);
     return;
   }
   // The shorter way round the eight rows.
@@ -107,6 +114,7 @@ void DecideDialogue(BotKeys& keys) {
 void DecidePauseMenu(BotKeys& keys) {
   const int menu = CurrentMenuId();
   if (menu == MenuId::OrderMenu) {
+    LookAtOrderMenu();
     if (bot.wantsOrderChange) {
       DecideOrderMenu(keys);
     } else {
@@ -153,9 +161,9 @@ bool OrderChangeHelps() {
   constexpr int kLowHitPoints = 30;
   constexpr int kHealthyHitPoints = 60;
   for (int entry = 0; entry < 3; ++entry) {
-    if (heroineTable[run.partyOrder[entry]].hitPoints > kLowHitPoints) return false;
+    if (KnownHitPoints(run.partyOrder[entry]) > kLowHitPoints) return false;
   }
   int order[3];
   if (!ChooseNewOrder(order)) return false;
-  return heroineTable[order[run.leaderSlot - 1]].hitPoints >= kHealthyHitPoints;
+  return KnownHitPoints(order[run.leaderSlot - 1]) >= kHealthyHitPoints;
 }

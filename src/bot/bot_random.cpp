@@ -22,3 +22,9 @@ int BotRandomBelow(BotRandom& random, int limit) {
   if (limit < 1) return 0;
   return static_cast<int>(NextBotNumber(random) % static_cast<std::uint64_t>(limit));
 }
+
+double BotRandomAround(BotRandom& random, double limit) {
+  // The top 53 bits make an evenly spread fraction in [0, 1).
+  const double fraction = static_cast<double>(NextBotNumber(random) >> 11) * 0x1.0p-53;
+  return (fraction * 2.0 - 1.0) * limit;
+}

@@ -11,3 +11,6 @@ struct BotRandom {
 void SeedBotRandom(BotRandom& random, unsigned int seed);
 // A whole number in 0 .. limit - 1 (0 when limit is below 1).
 int BotRandomBelow(BotRandom& random, int limit);
+
+// A number in [-limit, limit), evenly spread.
+double BotRandomAround(BotRandom& random, double limit);

@@ -7,6 +7,7 @@
 #include "app/state/pools.h"
 #include "app/state/run_state.h"
 #include "bot/bot_aim.h"
+#include "bot/bot_knowledge.h"
 #include "bot/bot_sight.h"
 #include "bot/bot_state.h"
 #include "combat/enemy.h"
@@ -41,11 +42,12 @@ TargetChoice ChooseTarget() {
   static int candidates[kEnemyCapacity];
   static RouteBox boxes[kEnemyCapacity];
   int candidateCount = 0;
-  for (int slot = 0; slot <= poolCounters[PoolKind::Enemy].highestUsed && slot < kEnemyCapacity; ++slot) {
+  const int slotsEnd = KnownEnemySlotsEnd();
+  for (int slot = 0; slot < slotsEnd; ++slot) {
     if (!Alive(slot)) continue;
-    const int type = enemies.type[slot];
+    const int type = KnownType(slot);
     if (type == EnemyType::Gate || type == EnemyType::Trooper) continue;
-    if (type == EnemyType::Spawner && enemies.down[slot] == 1) continue;
+    if (type == EnemyType::Spawner && KnownDown(slot)) continue;
     candidates[candidateCount] = slot;
     boxes[candidateCount] = ApproachBox(slot);
     boxes[candidateCount].tier = type == EnemyType::Core ? 0 : (type == EnemyType::KeyTower ? 1 : 2);
@@ -62,7 +64,7 @@ TargetChoice ChooseTarget() {
   int anyGenerator = -1, anyGeneratorCells = kUnreachable;
   for (int candidate = 0; candidate < candidateCount; ++candidate) {
     const int slot = candidates[candidate];
-    const int type = enemies.type[slot];
+    const int type = KnownType(slot);
     const int cells = approachCells[candidate];
     if (cells >= kUnreachable) continue;
     if (type == EnemyType::Spawner && cells < nearSpawnerCells) nearSpawner = slot, nearSpawnerCells = cells;
@@ -135,15 +137,19 @@ void RefreshPlan() {
                              run.stageClock < bot.lastStageClock;
   bot.lastStageClock = run.stageClock;
   if (groundChanged) {
-    BuildRouteGrid(botGround.grid);
+    if (bot.profile == BotProfile::Human) {
+      BuildRouteGrid(botGround.grid, KnownStanding, KnownDown);
+    } else {
+      BuildRouteGrid(botGround.grid);
+    }
     ForgetBoxSearch(botGround.approaches);
     ForgetRouteRegion(botGround.reachable);
     bot.gridStructureCount = structures;
     bot.gridStage = run.stage;
     bot.planAge = kReplanFrames;
   }
-  const bool targetGone = bot.targetSlot >= 0 && (!Alive(bot.targetSlot) || enemies.type[bot.targetSlot] != bot.targetType ||
-                                                  enemies.down[bot.targetSlot] == 1);
+  const bool targetGone = bot.targetSlot >= 0 && (!Alive(bot.targetSlot) || KnownType(bot.targetSlot) != bot.targetType ||
+                                                  KnownDown(bot.targetSlot));
   bot.planAge += 1;
   if (bot.planAge < kReplanFrames && !targetGone) return;
   bot.planAge = 0;
@@ -151,7 +157,7 @@ void RefreshPlan() {
   bot.targetGoal = choice.goal;
   if (choice.slot != bot.targetSlot || groundChanged || targetGone) {
     bot.targetSlot = choice.slot;
-    bot.targetType = choice.slot >= 0 ? enemies.type[choice.slot] : 0;
+    bot.targetType = choice.slot >= 0 ? KnownType(choice.slot) : 0;
     if (choice.slot >= 0) ComputeRouteToTarget(choice.slot);
   }
 }

@@ -5,6 +5,7 @@
 
 #include "app/state/pools.h"
 #include "app/state/run_state.h"
+#include "bot/bot_knowledge.h"
 #include "bot/bot_state.h"
 #include "bot/cheap_math.h"
 #include "combat/enemy.h"
@@ -52,9 +53,11 @@ bool OnScreen(double x, double y) {
   return std::fabs(x - view.cameraX) <= 336.0 && std::fabs(y - view.cameraY) <= 256.0;
 }
 
-int StandingStructures() { return view.standingStructures; }
+int StandingStructures() {
+  return bot.profile == BotProfile::Human ? KnownStandingStructures() : view.standingStructures;
+}
 
-bool Alive(int slot) { return slot >= 0 && slot < kEnemyCapacity && view.enemyActive[slot] == 1; }
+bool Alive(int slot) { return KnownStanding(slot); }
 
 int NearestThreat() {
   int nearest = -1;

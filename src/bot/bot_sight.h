@@ -9,6 +9,8 @@ void LookAtEnemies();
 // Whether the point is on the screen the camera shows.
 bool OnScreen(double x, double y);
 
+// The structures standing and whether a slot's enemy is alive, as the bot knows them
+// (bot_knowledge.h).
 int StandingStructures();
 bool Alive(int slot);
 

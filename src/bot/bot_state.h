@@ -3,11 +3,14 @@
 #pragma once
 
 #include "bot/bot_keys.h"
+#include "bot/bot_profile.h"
 #include "bot/bot_random.h"
+#include "bot/bot_reaction.h"
 #include "bot/route_grid.h"
 
 struct BotState {
   bool playing = false;
+  BotProfile profile = BotProfile::Expert;
   BotRandom random;
   int missionStage = 0;  // 0: a whole game from the title; 1..7: that stage only, then quit
   int missionDifficulty = 1;
@@ -44,6 +47,16 @@ struct BotState {
   bool specialBurst = false;  // spending the special gauge
   bool wantsOrderChange = false;
   int framesSincePause = 0;
+
+  // The human profile only.
+  ReactionQueue hands;  // decisions on their way to the keys
+  int frame = 0;        // frames played, for the hands' timing
+  int moveHoldLeft = 0; // frames the step below is still held
+  Move heldMove;
+  bool heldLock = false;
+  int turnedFacing = 0;  // the facing it last turned to, taken as done for turnShowsIn frames
+  int turnShowsIn = 0;
+  Vector aimError;      // how far off it judges the point it aims at
 };
 
 extern BotState bot;

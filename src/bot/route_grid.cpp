@@ -35,7 +35,7 @@ double CellCentre(int cell) { return cell * kRouteCellSize + kRouteCellSize / 2.
 
 bool CellWalkable(const RouteGrid& grid, int x, int y) { return CellInGrid(x, y) && grid.walkBlocked[x][y] == 0; }
 
-void BuildRouteGrid(RouteGrid& grid) {
+void BuildRouteGrid(RouteGrid& grid, SlotQuestion standing, SlotQuestion knockedDown) {
   for (int x = 0; x < kRouteGridCells; ++x) {
     for (int y = 0; y < kRouteGridCells; ++y) {
       grid.walkBlocked[x][y] = 0;
@@ -56,14 +56,17 @@ void BuildRouteGrid(RouteGrid& grid) {
     });
   }
   const int* enemyActive = EnemyActive();
-  for (int slot = 0; slot <= poolCounters[PoolKind::Enemy].highestUsed && slot < kEnemyCapacity; ++slot) {
-    if (enemyActive[slot] != 1 || enemies.type[slot] < 100) continue;
+  const int end = standing != nullptr ? kEnemyCapacity : poolCounters[PoolKind::Enemy].highestUsed + 1;
+  for (int slot = 0; slot < end && slot < kEnemyCapacity; ++slot) {
+    const bool stands = standing != nullptr ? standing(slot) : enemyActive[slot] == 1;
+    if (!stands || enemies.type[slot] < 100) continue;
+    const bool down = knockedDown != nullptr ? knockedDown(slot) : enemies.down[slot] != 0;
     // A knocked-down spawner comes back where it stood: the bot never plans a way through it.
     ForCellsOfBox(enemies.x[slot], enemies.y[slot], enemies.drawHalfWidth[slot] + kBodyMargin - 0.01,
                   enemies.drawHalfHeight[slot] + kBodyMargin - 0.01, [&](int x, int y) {
                     grid.walkBlocked[x][y] = 1;
                     // Shots pass a knocked-down spawner.
-                    if (enemies.down[slot] == 0) grid.objectAt[x][y] = slot;
+                    if (!down) grid.objectAt[x][y] = slot;
                   });
   }
 }

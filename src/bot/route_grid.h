@@ -22,8 +22,13 @@ struct RouteCell {
   int y = 0;
 };
 
-// Rebuilds the grid from the wall blocks and the solid objects standing now.
-void BuildRouteGrid(RouteGrid& grid);
+// Whether an enemy slot holds a solid object standing, or one knocked down, as someone knows it.
+using SlotQuestion = bool (*)(int slot);
+
+// Rebuilds the grid from the wall blocks and the solid objects standing now; or, given the two
+// questions, the objects someone believes stand (every slot is asked, a fallen object's slot
+// keeping its place until the pool hands it out again).
+void BuildRouteGrid(RouteGrid& grid, SlotQuestion standing = nullptr, SlotQuestion knockedDown = nullptr);
 
 bool CellInGrid(int x, int y);
 

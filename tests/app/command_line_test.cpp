@@ -56,6 +56,32 @@ TEST(CommandLineTest, TheBotPlaysWithEveryOptionButAnInputScript) {
   EXPECT_NE(error.find("--bot"), std::string::npos) << error;
 }
 
+TEST(CommandLineTest, TheBotPlaysAsTheExpertUnlessToldToPlayAsAHuman) {
+  GameOptions options;
+  std::string error;
+  ASSERT_TRUE(Parse({"--bot"}, options, error)) << error;
+  EXPECT_EQ(options.botProfile, BotProfile::Expert);
+  ASSERT_TRUE(Parse({"--bot", "--bot-profile", "human"}, options, error)) << error;
+  EXPECT_EQ(options.botProfile, BotProfile::Human);
+  ASSERT_TRUE(Parse({"--bot-profile", "expert", "--bot"}, options, error)) << error;
+  EXPECT_EQ(options.botProfile, BotProfile::Expert);
+
+  struct Bad {
+    std::vector<std::string> arguments;
+    const char* named;  // in the message
+  };
+  const std::vector<Bad> bad = {
+      {{"--bot", "--bot-profile", "Human"}, "\"Human\""},
+      {{"--bot", "--bot-profile", ""}, "expert or human"},
+      {{"--bot", "--bot-profile"}, "needs a value"},
+      {{"--bot-profile", "human"}, "goes with --bot"},
+  };
+  for (const Bad& c : bad) {
+    EXPECT_FALSE(Parse(c.arguments, options, error)) << c.named;
+    EXPECT_NE(error.find(c.named), std::string::npos) << error;
+  }
+}
+
 TEST(CommandLineTest, RelativePathsBecomeAbsoluteBeforeTheGameMovesIntoItsDataFolder) {
   GameOptions options;
   std::string error;

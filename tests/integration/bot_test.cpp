@@ -38,13 +38,18 @@ std::string WithoutBotGoal(const std::string& trace) {
   return out;
 }
 
-TEST(BotTest, ItsRecordedStageSessionReplaysWithoutItAsTheSameTrace) {
-  const std::string folder = MakeTestFolder("bot_record");
+// Both profiles: the human's sessions, too, are only keys.
+class BotRecordTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(BotRecordTest, ItsRecordedStageSessionReplaysWithoutItAsTheSameTrace) {
+  const std::string profile = GetParam();
+  const std::string folder = MakeTestFolder("bot_record_" + profile);
   const std::string record = folder + "/record.txt";
   const std::string played = folder + "/played.jsonl";
   const std::string replayed = folder + "/replayed.jsonl";
-  GameRun result = RunFulgoramaExecutable(Headless({"--bot", "--seed", "5", "--stage", "1", "--difficulty", "1",
-                                                    "--max-frames", "2400", "--record", record, "--trace", played}));
+  GameRun result = RunFulgoramaExecutable(Headless({"--bot", "--bot-profile", profile, "--seed", "5", "--stage", "1",
+                                                    "--difficulty", "1", "--max-frames", "2400", "--record", record,
+                                                    "--trace", played}));
   ASSERT_EQ(result.exitStatus, 0) << result.errorOutput;
   result = RunFulgoramaExecutable(Headless({"--seed", "5", "--stage", "1", "--difficulty", "1", "--max-frames", "2400",
                                             "--input", record, "--trace", replayed}));
@@ -66,6 +71,9 @@ TEST(BotTest, ItsRecordedStageSessionReplaysWithoutItAsTheSameTrace) {
   EXPECT_EQ(WithoutBotGoal(ReadTextFile(played)), replayTrace);
 }
 
+INSTANTIATE_TEST_SUITE_P(EveryProfile, BotRecordTest, testing::Values("expert", "human"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
 TEST(BotTest, FromTheTitleItChoosesNormalAndStartsTheFirstStage) {
   const std::string folder = MakeTestFolder("bot_title");
   const std::string trace = folder + "/t.jsonl";
@@ -85,19 +93,80 @@ TEST(BotTest, FromTheTitleItChoosesNormalAndStartsTheFirstStage) {
   EXPECT_EQ(ParseJson(ReadLines(trace).back())["difficulty"].Int(), 1);
 }
 
-TEST(BotTest, TheSameSeedPlaysTheSameGameAndAnotherSeedAnotherOne) {
-  const std::string folder = MakeTestFolder("bot_seed");
+class BotSeedTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(BotSeedTest, TheSameSeedPlaysTheSameGameAndAnotherSeedAnotherOne) {
+  const std::string profile = GetParam();
+  const std::string folder = MakeTestFolder("bot_seed_" + profile);
   std::map<std::string, std::string> traces;
   for (const char* name : {"a", "b", "c"}) {
     const std::string trace = folder + "/" + name + ".jsonl";
     const std::string seed = std::string(name) == "c" ? "12" : "11";
-    const GameRun result = RunFulgoramaExecutable(
-        Headless({"--bot", "--seed", seed, "--stage", "5", "--difficulty", "2", "--max-frames", "900", "--trace", trace}));
+    const GameRun result = RunFulgoramaExecutable(Headless({"--bot", "--bot-profile", profile, "--seed", seed, "--stage",
+                                                            "5", "--difficulty", "2", "--max-frames", "900", "--trace",
+                                                            trace}));
     ASSERT_EQ(result.exitStatus, 0) << result.errorOutput;
     traces[name] = ReadTextFile(trace);
   }
   EXPECT_EQ(traces["a"], traces["b"]);
   EXPECT_NE(traces["a"], traces["c"]);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryProfile, BotSeedTest, testing::Values("expert", "human"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// The shortest stretch, in frames, for which a recorded session holds the same arrow keys (some
+// held), from its input script: one line per change, a frame and the keys held from it on.
+int ShortestArrowHold(const std::vector<std::string>& script) {
+  int shortest = 1 << 30;
+  int since = 0;
+  std::string arrows;  // the arrows held since `since`
+  for (const std::string& line : script) {
+    if (line.empty() || line[0] == '#') continue;
+    const int frame = std::stoi(line);
+    std::string held;
+    for (const char* arrow : {" up", " down", " left", " right"}) {
+      const std::string name = arrow;
+      const size_t at = line.find(name);
+      if (at != std::string::npos && (at + name.size() == line.size() || line[at + name.size()] == ' ')) held += name;
+    }
+    if (held == arrows) continue;
+    if (!arrows.empty()) shortest = std::min(shortest, frame - since);
+    arrows = held;
+    since = frame;
+  }
+  return shortest;
+}
+
+// The first frame in which a recorded session holds any key.
+int FirstPress(const std::vector<std::string>& script) {
+  for (const std::string& line : script) {
+    if (line.empty() || line[0] == '#') continue;
+    if (line.find(' ') != std::string::npos) return std::stoi(line);
+  }
+  return 0;
+}
+
+// The expert answers the first screen at once and may change its step in any frame; the human
+// answers a reaction time (at least 12 frames) later and holds each step it chooses for at least
+// six frames (a reaction time that shortens by a frame may take one off).
+TEST(BotTest, TheHumanProfileAnswersLateAndHoldsEveryStepItTakes) {
+  const std::string folder = MakeTestFolder("bot_profiles");
+  std::map<std::string, int> shortest;
+  std::map<std::string, int> firstPress;
+  for (const char* profile : {"expert", "human"}) {
+    const std::string record = folder + "/" + profile + ".txt";
+    const GameRun result = RunFulgoramaExecutable(Headless({"--bot", "--bot-profile", profile, "--seed", "4", "--stage",
+                                                            "2", "--difficulty", "1", "--max-frames", "1800",
+                                                            "--record", record}));
+    ASSERT_EQ(result.exitStatus, 0) << result.errorOutput;
+    shortest[profile] = ShortestArrowHold(ReadLines(record));
+    firstPress[profile] = FirstPress(ReadLines(record));
+  }
+  EXPECT_LT(shortest["expert"], 5);
+  EXPECT_GE(shortest["human"], 5);
+  ASSERT_GT(firstPress["expert"], 0);
+  EXPECT_GE(firstPress["human"], firstPress["expert"] + 12);
 }
 
 // The short soak of the test command: the fiercest stage with every invariant checked after each
@@ -148,5 +217,30 @@ TEST_P(BotClearTest, ItClearsTheStageOnNormalWithinTheClock) {
 
 INSTANTIATE_TEST_SUITE_P(EveryStage, BotClearTest, testing::Range(1, 8),
                          [](const testing::TestParamInfo<int>& info) { return "Stage" + std::to_string(info.param); });
+
+// The hold-out guard: the seeds 6 to 10 are never tuned on, so a map edit fitted to seeds 1 to 5
+// can quietly lose them. The last stage on HARD is where that shows first, and one run there is
+// cheap (a few seconds headless). Seed 6 is the hold-out seed on which the expert clears it;
+// scripts/playtest.py gives the whole hold-out table.
+constexpr int kHoldOutSeed = 6;
+
+TEST(BotHoldOutTest, TheExpertClearsTheLastStageOnHardOnAHoldOutSeed) {
+  const std::string folder = MakeTestFolder("bot_hold_out");
+  const std::string trace = folder + "/t.jsonl";
+  // Three continues of three minutes each and the prompts between them, with room to spare.
+  const GameRun result = RunFulgoramaExecutable(Headless({"--bot", "--seed", std::to_string(kHoldOutSeed), "--stage",
+                                                          "7", "--difficulty", "2", "--max-frames", "48000", "--trace",
+                                                          trace}));
+  ASSERT_EQ(result.exitStatus, 0) << result.errorOutput;
+  bool cleared = false;
+  for (const std::string& line : ReadLines(trace)) {
+    const JsonValue frame = ParseJson(line);
+    if (frame["stage"].Int() == 7 && frame["clearCountdown"].Int() > 0) {
+      cleared = frame["stageClock"].Int() < 10800;
+      break;
+    }
+  }
+  EXPECT_TRUE(cleared) << "stage 7 on HARD was not cleared within the clock with seed " << kHoldOutSeed;
+}
 
 }  // namespace
