@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# How fast the bot plays each stage without drawing: seed 1, NORMAL, up to the stage's 10800
-# frames, CPU (user + sys) of the whole run with its start-up.
+# How fast the bot plays each stage without drawing: seed 1, NORMAL (or DIFFICULTY=2, 3 from the
+# environment), up to the stage's 10800 frames, CPU (user + sys) of the whole run with its start-up.
 #   scripts/bot-stage-speed.sh [runs per stage, default 7] [program] [program to compare]
 # The programs default to build/fulgorama and take the data of build/data. Given a second
 # program, the two run in turns, so that a machine whose speed drifts affects both alike. For each
-# stage it prints the frames played, the fastest and the median CPU, the CPU per 10800 frames of
-# the fastest run and how many times faster than real time (60 frames a second) that is.
+# stage it prints the frames played, the fastest and the median CPU, the median CPU per 10800
+# frames and how many times faster than real time (60 frames a second) the median run is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-7}
@@ -16,7 +16,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=dummy XDG_DATA_HOME=$work/home
 
-options() { echo --headless --no-draw --data "$data" --bot --seed 1 --stage "$1" --difficulty 1 --max-frames 10800; }
+options() { echo --headless --no-draw --data "$data" --bot --seed 1 --stage "$1" --difficulty "${DIFFICULTY:-1}" --max-frames 10800; }
 
 # CPU seconds (user + sys) of one run of program $1 on stage $2, from the shell's own account of
 # its children, to the millisecond.
@@ -30,8 +30,8 @@ summary() { sort -n | awk '{v[NR] = $1} END {printf "%s %s\n", v[1], v[int((NR +
 
 report() {  # name, frames, fastest, median
   awk -v name="$1" -v frames="$2" -v fastest="$3" -v median="$4" 'BEGIN {
-    printf "  %-8s fastest %.3f s  median %.3f s  per 10800 frames %.3f s  %4.0f x real time\n",
-      name, fastest, median, fastest * 10800 / frames, frames / 60 / fastest }'
+    printf "  %-8s fastest %.3f s  median %.3f s  median per 10800 frames %.3f s  %4.0f x real time\n",
+      name, fastest, median, median * 10800 / frames, frames / 60 / median }'
 }
 
 for stage in 1 2 3 4 5 6 7; do
