@@ -1,4 +1,5 @@
 // Drawing of the options screen and its controls page: the menus' panel, font and cursor.
+#include <algorithm>
 #include <string>
 
 #include "ui/frame.h"
@@ -45,12 +46,18 @@ void DrawVolume(int y, int level) {
   SelectGameFont(FontSize, 2, 2);
 }
 
-// The language's own name (日本語, English), which is UTF-8 and not the game's Shift-JIS.
+// The language's own name (日本語, English). It is UTF-8, not the game's Shift-JIS: a name in plain
+// ASCII is the same in both and takes the menu's face; any other goes through the UTF-8 path.
 void DrawLanguageName(int y) {
   for (const StoryLanguage& language : StoryLanguages()) {
     if (language.code != CurrentStoryLanguage()) continue;
     const std::string name(language.name);
-    DrawTextUtf8(ValueX, y, name.c_str(), MakeColor(255, 255, 255), MakeColor(0, 0, 0));
+    const bool ascii = std::all_of(name.begin(), name.end(), [](char c) { return (c & 0x80) == 0; });
+    if (ascii) {
+      DrawTitleText(ValueX, y, name.c_str());
+    } else {
+      DrawTextUtf8(ValueX, y, name.c_str(), MakeColor(255, 255, 255), MakeColor(0, 0, 0));
+    }
   }
 }
 
