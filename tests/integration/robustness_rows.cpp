@@ -152,6 +152,8 @@ std::vector<Row> Rows() {
       {kSettings, D::WrongType, Run::Options, {settings + "is not a text file (it holds zero bytes)" + notWritten}},
       {kSettings, D::Unreadable, Run::Options, {settings + "cannot be read: Permission denied" + notWritten}},
       {kSettings, D::Folder, Run::Options, {settings + "is not a plain file" + notWritten}},
+      {kSettings, D::Oversized, Run::Options, {settings + "is far too long to be a settings file" + notWritten}},
+      {kSettings, D::Pipe, Run::Options, {settings + "is not a plain file but a pipe" + notWritten}},
   };
 }
 
