@@ -301,8 +301,9 @@ constexpr Placement kStage6Placements[] = {
 
 // Stage 7's free spawners never stay down. Eight of them used to ring the core and the way to it,
 // so the last minute was spent knocking down spawners that got up again while troopers walled off
-// the core. They now hold the two side wings, the only ways from the start's half of the hall up
-// to the hives, locks and core: the party fights through one wing and leaves its reserves behind.
+// the core. Six of them now hold the two side wings, the only ways from the start's half of the hall
+// up to the hives, locks and core: the party fights through one wing and leaves its reserves
+// behind. Two stand below the core room, so the last stretch is still a fight.
 constexpr Placement kStage7Placements[] = {
     //  x     y     type       role      group
     { 1600,   720, kCore,     kGoal,    999},
@@ -311,8 +312,8 @@ constexpr Placement kStage7Placements[] = {
     {  512,  1728, kSpawner,  kMember,    0},
     { 2720,  1728, kSpawner,  kMember,    0},
     {  448,  1568, kSpawner,  kMember,    0},
-    {  704,  1568, kSpawner,  kMember,    0},
-    { 2528,  1568, kSpawner,  kMember,    0},
+    { 1472,  1056, kSpawner,  kMember,    0},
+    { 1728,  1056, kSpawner,  kMember,    0},
     { 2784,  1568, kSpawner,  kMember,    0},
     { 1056,  1696, kSpawner,  kMember,    0},
     { 2144,  1696, kSpawner,  kMember,    0},
