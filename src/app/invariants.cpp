@@ -120,5 +120,7 @@ void CheckInvariantsAfterFrame() {
   if (problem.empty()) return;
   std::fprintf(stderr, "fulgorama: broken invariant at frame %d: %s\n", PresentedFrameCount(), problem.c_str());
   CloseFrameTrace();
-  std::exit(3);
+  // At once: the trace is whole, and nothing else of a run that broke its rules is worth tidying
+  // (a leak check at exit would only list the libraries' state of a run stopped mid-way).
+  std::_Exit(3);
 }
