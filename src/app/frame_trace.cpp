@@ -161,10 +161,6 @@ void WriteTraceLine() {
   traceFile.Write(line);
 }
 
-}  // namespace
-
-namespace {
-
 void AppendTraceFields(std::string& out, int frame) {
   JsonObject line(out);
   line.Int("frame", frame);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "real_window_session.h"
+#include "window_journey.h"
 #include "support/json.h"
 #include "support/run_game.h"
 
@@ -150,43 +151,22 @@ class OptionsWindowTest : public ::testing::Test {
   real_window::XServer server_;
 };
 
-// Steps of a journey: keys pressed until the trace or a picture shows what they should.
-class Steps {
+// A journey through the options: the common steps, and the options' own rows and keys.
+class Steps : public real_window::Journey {
  public:
-  explicit Steps(WindowedGame& game) : game_(game) {}
+  using Journey::Journey;
 
-  // Holds `key` until `shows` holds, then lets go; `word` is its name in the game's input record.
-  ::testing::AssertionResult Press(const std::string& key, const std::string& word, const std::function<bool()>& shows,
-                                   const std::string& expected) {
-    if (!game_.KeyDown(key, word)) return ::testing::AssertionFailure() << key << " never reached the game" << Said();
-    const bool shown = shows();
-    if (!game_.KeyUp(key, word)) return ::testing::AssertionFailure() << key << " was never released in the game";
-    return shown ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << key << " gave no " << expected << Said();
-  }
   // A key that no action has (the game's record does not name it): one tap, then a wait.
   ::testing::AssertionResult Tap(const std::string& key, const std::function<bool()>& shows,
                                  const std::string& expected) {
     real_window::RunCommand(game_.Tool("xdotool key " + key));
     return shows() ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << key << " gave no " << expected << Said();
   }
-
-  std::function<bool()> Traced(std::function<bool(const JsonValue&)> test) const {
-    return [this, test] { return game_.WaitForTrace([&](const std::string& line) { return test(ParseJson(line)); }); };
-  }
   std::function<bool()> OptionsAt(int row) const {
-    return Traced([row](const JsonValue& f) { return f["screen"].text == "options" && f["options"]["row"].Int() == row; });
+    return TraceShows([row](const JsonValue& f) { return f["screen"].text == "options" && f["options"]["row"].Int() == row; });
   }
   std::function<bool()> Option(const char* field, int value) const {
-    return Traced([=](const JsonValue& f) { return f.Has("options") && f["options"][field].Int() == value; });
-  }
-  std::function<bool()> PictureShows(const std::string& name, std::function<bool(const Picture&)> test,
-                                     Picture* seen = nullptr) const {
-    return [=, this] { return game_.WaitForPicture(name, test, seen); };
-  }
-  ::testing::AssertionResult Sees(const std::string& name, std::function<bool(const Picture&)> test,
-                                  Picture* seen = nullptr) const {
-    if (PictureShows(name, std::move(test), seen)()) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "the window never showed " << name << Said();
+    return TraceShows([=](const JsonValue& f) { return f.Has("options") && f["options"][field].Int() == value; });
   }
   // Moves the options' cursor from one row to another with the cursor keys.
   ::testing::AssertionResult MoveTo(int from, int to) {
@@ -200,14 +180,6 @@ class Steps {
     }
     return ::testing::AssertionSuccess();
   }
-  JsonValue Latest() const { return ParseJson(game_.LastTraceLine()); }
-
- private:
-  std::string Said() const {
-    return "; pictures in " + game_.Folder() + "; last frame: " + game_.LastTraceLine() + "\nthe game said:\n" +
-           game_.Log();
-  }
-  WindowedGame& game_;
 };
 
 constexpr int kMusicRow = 1;
@@ -228,7 +200,7 @@ TEST_F(OptionsWindowTest, OptionsChosenInTheWindowHoldInPlayAndAtTheNextStart) {
                            problem))
         << problem;
     Steps steps(game);
-    ASSERT_TRUE(steps.Traced([](const JsonValue& f) { return f["screen"].text == "title"; })());
+    ASSERT_TRUE(steps.TraceShows([](const JsonValue& f) { return f["screen"].text == "title"; })());
 
     // F1 on the title's first page; the music from 10 down to 3.
     ASSERT_TRUE(steps.Press("F1", "f1", steps.OptionsAt(kMusicRow), "options"));
@@ -248,12 +220,12 @@ TEST_F(OptionsWindowTest, OptionsChosenInTheWindowHoldInPlayAndAtTheNextStart) {
     // Fire gets the J key: Fire (still Z) on its row, then J.
     ASSERT_TRUE(steps.MoveTo(kScalingRow, kFireRow));
     ASSERT_TRUE(steps.Press("z", "z", steps.Option("capturing", 1), "a row waiting for a key"));
-    ASSERT_TRUE(steps.Tap("j", steps.Traced([](const JsonValue& f) {
+    ASSERT_TRUE(steps.Tap("j", steps.TraceShows([](const JsonValue& f) {
       return f.Has("options") && f["options"]["capturing"].Int() == 0 && f["options"]["keys"]["fire"].text == "J";
     }), "Fire on J"));
     // The controls page shows it, in the full screen.
     ASSERT_TRUE(steps.MoveTo(kFireRow, kControlsRow));
-    ASSERT_TRUE(steps.Press("j", "z", steps.Traced([](const JsonValue& f) {
+    ASSERT_TRUE(steps.Press("j", "z", steps.TraceShows([](const JsonValue& f) {
       return f.Has("options") && f["options"]["page"].text == "controls";
     }), "controls page"));
     ASSERT_TRUE(steps.Sees("controls_full_screen", [](const Picture& window) {
@@ -261,26 +233,26 @@ TEST_F(OptionsWindowTest, OptionsChosenInTheWindowHoldInPlayAndAtTheNextStart) {
       return FillsTheHeight(window) && p.Count(72, 76 + 24 * 14 - 6, 32, 32, CursorOrange) > 25;
     }));
     ASSERT_TRUE(steps.Press("j", "z", steps.Option("row", kControlsRow), "back to the options"));
-    ASSERT_TRUE(steps.Press("F1", "f1", steps.Traced([](const JsonValue& f) { return f["screen"].text == "title"; }),
+    ASSERT_TRUE(steps.Press("F1", "f1", steps.TraceShows([](const JsonValue& f) { return f["screen"].text == "title"; }),
                             "the title again"));
 
     // A stage, started and fired at with J: the game's record names it Fire's key, z.
     ASSERT_TRUE(steps.Press("j", "z", steps.PictureShows("main_menu", [](const Picture& window) {
       return GamePicture(window, true).Count(140, 278, 32, 32, CursorOrange) > 25;
     }), "main menu"));
-    ASSERT_TRUE(steps.Press("j", "z", steps.Traced([](const JsonValue& f) { return f["screen"].text == "difficulty"; }),
+    ASSERT_TRUE(steps.Press("j", "z", steps.TraceShows([](const JsonValue& f) { return f["screen"].text == "difficulty"; }),
                             "difficulty select"));
-    ASSERT_TRUE(steps.Press("j", "z", steps.Traced([](const JsonValue& f) { return f["screen"].text == "dialogue"; }),
+    ASSERT_TRUE(steps.Press("j", "z", steps.TraceShows([](const JsonValue& f) { return f["screen"].text == "dialogue"; }),
                             "opening"));
-    ASSERT_TRUE(steps.Press("x", "x", steps.Traced([](const JsonValue& f) { return f["screen"].text == "stage"; }),
+    ASSERT_TRUE(steps.Press("x", "x", steps.TraceShows([](const JsonValue& f) { return f["screen"].text == "stage"; }),
                             "stage"));
     ASSERT_TRUE(steps.Sees("stage_full_screen", [](const Picture& p) { return FillsTheHeight(p) && ShowsHud(p, true); }));
-    ASSERT_TRUE(steps.Press("j", "z", steps.Traced([](const JsonValue& f) { return f["pools"]["playerShots"].Int() > 0; }),
+    ASSERT_TRUE(steps.Press("j", "z", steps.TraceShows([](const JsonValue& f) { return f["pools"]["playerShots"].Int() > 0; }),
                             "shots"));
 
     // The options in the stage: the world stands still behind them, picture for picture.
     ASSERT_TRUE(steps.Press("F1", "f1", steps.OptionsAt(kMusicRow), "options in the stage"));
-    const int clock = steps.Latest()["stageClock"].Int();
+    const int clock = steps.LatestFrame()["stageClock"].Int();
     Picture first;
     ASSERT_TRUE(steps.Sees("options_in_stage", [](const Picture& p) { return ShowsOptions(p, kMusicRow, true); }, &first));
     ASSERT_TRUE(steps.Press("Down", "down", steps.OptionsAt(2), "row 2"));
@@ -299,8 +271,8 @@ TEST_F(OptionsWindowTest, OptionsChosenInTheWindowHoldInPlayAndAtTheNextStart) {
     }
     EXPECT_EQ(same, beside) << "the stage beside the panel moved";
     EXPECT_GT(before.Count(0, 100, 60, 380, Lit), 1000) << "the stage shows beside the panel";
-    EXPECT_EQ(steps.Latest()["stageClock"].Int(), clock);
-    ASSERT_TRUE(steps.Press("F1", "f1", steps.Traced([=](const JsonValue& f) {
+    EXPECT_EQ(steps.LatestFrame()["stageClock"].Int(), clock);
+    ASSERT_TRUE(steps.Press("F1", "f1", steps.TraceShows([=](const JsonValue& f) {
       return f["screen"].text == "stage" && f["stageClock"].Int() > clock;
     }), "the stage going on"));
 
@@ -323,12 +295,12 @@ TEST_F(OptionsWindowTest, OptionsChosenInTheWindowHoldInPlayAndAtTheNextStart) {
   Steps steps(again);
   ASSERT_TRUE(steps.Sees("title_full_screen", FillsTheHeight));
   ASSERT_TRUE(steps.Press("F1", "f1", steps.OptionsAt(kMusicRow), "options"));
-  const JsonValue options = steps.Latest()["options"];
+  const JsonValue options = steps.LatestFrame()["options"];
   EXPECT_EQ(options["musicVolume"].Int(), 3);
   EXPECT_EQ(options["fullscreen"].Int(), 1);
   EXPECT_EQ(options["fillScaling"].Int(), 1);
   EXPECT_EQ(options["keys"]["fire"].text, "J");
-  ASSERT_TRUE(steps.Press("F1", "f1", steps.Traced([](const JsonValue& f) { return f["screen"].text == "title"; }),
+  ASSERT_TRUE(steps.Press("F1", "f1", steps.TraceShows([](const JsonValue& f) { return f["screen"].text == "title"; }),
                           "the title"));
   ASSERT_TRUE(steps.Press("j", "z", steps.PictureShows("main_menu_again", [](const Picture& window) {
     return GamePicture(window, true).Count(140, 278, 32, 32, CursorOrange) > 25;
@@ -363,7 +335,7 @@ TEST_F(OptionsWindowTest, TheGamesKeysAreTheKeysMarkedSoWhateverTheLayout) {
                            problem))
         << problem;
     Steps steps(game);
-    ASSERT_TRUE(steps.Traced([](const JsonValue& f) { return f["screen"].text == "title"; })());
+    ASSERT_TRUE(steps.TraceShows([](const JsonValue& f) { return f["screen"].text == "title"; })());
     ASSERT_TRUE(steps.Press(layout.typed, "z", steps.PictureShows(std::string("main_menu_") + layout.name,
                                                                  [](const Picture& p) {
                                                                    return GamePicture(p, false).Count(
