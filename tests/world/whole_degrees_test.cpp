@@ -9,7 +9,9 @@
 namespace {
 
 TEST(WholeDegreesTest, EveryHeadingIsExactlyTheLibrarysCosineAndSine) {
-  for (volatile int degrees = -1000; degrees <= 1000; degrees = degrees + 1) {
+  for (int whole = -1000; whole <= 1000; ++whole) {
+    // Read back through volatile, so the compiler cannot work the angles out ahead with its own maths.
+    const volatile int degrees = whole;
     const double radians = degrees * 3.141592 / 180.0;
     const HeadingStep step = WholeDegreeHeading(degrees);
     ASSERT_EQ(step.cosine, std::cos(radians)) << degrees;
