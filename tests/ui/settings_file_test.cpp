@@ -51,11 +51,11 @@ class SettingsFileTest : public ::testing::Test {
   // Loads as the game does at start-up; returns what it said on stderr.
   std::string Load(const std::string& path, bool headless, bool asOrdinaryUser = false) {
     const bool root = geteuid() == 0;
-    if (asOrdinaryUser && root) EXPECT_EQ(seteuid(kNobody), 0);
+    if (asOrdinaryUser && root) { EXPECT_EQ(seteuid(kNobody), 0); }
     ::testing::internal::CaptureStderr();
     LoadSettingsFile(path, headless);
     const std::string said = ::testing::internal::GetCapturedStderr();
-    if (asOrdinaryUser && root) EXPECT_EQ(seteuid(0), 0);
+    if (asOrdinaryUser && root) { EXPECT_EQ(seteuid(0), 0); }
     return said;
   }
 
@@ -133,7 +133,7 @@ TEST_F(SettingsFileTest, EachKindOfFileGivesItsSettingsAndAtMostOneLine) {
       EXPECT_EQ(LinesOf(said), 1) << said;
       EXPECT_NE(said.find(path_.string()), std::string::npos) << said;
       EXPECT_NE(said.find(entry.told), std::string::npos) << said;
-      if (!entry.mayWrite) EXPECT_NE(said.find("changes last until the game ends"), std::string::npos) << said;
+      if (!entry.mayWrite) { EXPECT_NE(said.find("changes last until the game ends"), std::string::npos) << said; }
     }
 
     // A change, then the save the options screen makes when it closes.
@@ -222,16 +222,16 @@ TEST_F(SettingsFileTest, AFailedWriteIsOneLineAndTheSettingsStay) {
   std::filesystem::permissions(lockedFolder, perms::owner_read | perms::owner_exec | perms::group_read |
                                                  perms::group_exec | perms::others_read | perms::others_exec);
   const bool root = geteuid() == 0;
-  if (root) ASSERT_EQ(seteuid(kNobody), 0);
+  if (root) { ASSERT_EQ(seteuid(kNobody), 0); }
   if (faccessat(AT_FDCWD, lockedFolder.c_str(), W_OK, AT_EACCESS) == 0) {
-    if (root) ASSERT_EQ(seteuid(0), 0);
+    if (root) { ASSERT_EQ(seteuid(0), 0); }
     GTEST_SKIP() << "a folder that cannot be written cannot be made here";
   }
   const std::string loaded = Load((lockedFolder / "settings.ini").string(), true);
   settings.musicVolume = 6;
   bool saved = true;
   const std::string said = Save(&saved);
-  if (root) ASSERT_EQ(seteuid(0), 0);
+  if (root) { ASSERT_EQ(seteuid(0), 0); }
   EXPECT_EQ(loaded, "") << "a missing file is no problem";
   EXPECT_FALSE(saved);
   EXPECT_EQ(LinesOf(said), 1) << said;
