@@ -156,7 +156,7 @@ Intent ApproachTarget() {
   intent.goal = bot.targetGoal;
   intent.target = bot.targetSlot;
   const int target = intent.target;
-  if (target < 0 || !Alive(target)) {
+  if (target < 0 || !KnownStanding(target)) {
     intent.goal = "explore";
     return intent;
   }

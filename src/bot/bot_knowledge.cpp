@@ -131,6 +131,10 @@ int KnownEnemySlotsEnd() {
 
 int KnownStandingStructures() {
   int count = 0;
-  for (int slot = 0; slot < memory.structureSlotsEnd; ++slot) count += memory.structures[slot].standing;
+  if (IsHuman()) {
+    for (int slot = 0; slot < memory.structureSlotsEnd; ++slot) count += memory.structures[slot].standing;
+  } else {
+    for (int slot = 0; slot < EnemySlotsInUse(); ++slot) count += StructureAt(slot);
+  }
   return count;
 }

@@ -44,7 +44,7 @@ TargetChoice ChooseTarget() {
   int candidateCount = 0;
   const int slotsEnd = KnownEnemySlotsEnd();
   for (int slot = 0; slot < slotsEnd; ++slot) {
-    if (!Alive(slot)) continue;
+    if (!KnownStanding(slot)) continue;
     const int type = KnownType(slot);
     if (type == EnemyType::Gate || type == EnemyType::Trooper) continue;
     if (type == EnemyType::Spawner && KnownDown(slot)) continue;
@@ -132,7 +132,7 @@ void ComputeRouteToTarget(int slot) {
 }  // namespace
 
 void RefreshPlan() {
-  const int structures = StandingStructures();
+  const int structures = KnownStandingStructures();
   const bool groundChanged = structures != bot.gridStructureCount || run.stage != bot.gridStage ||
                              run.stageClock < bot.lastStageClock;
   bot.lastStageClock = run.stageClock;
@@ -148,7 +148,7 @@ void RefreshPlan() {
     bot.gridStage = run.stage;
     bot.planAge = kReplanFrames;
   }
-  const bool targetGone = bot.targetSlot >= 0 && (!Alive(bot.targetSlot) || KnownType(bot.targetSlot) != bot.targetType ||
+  const bool targetGone = bot.targetSlot >= 0 && (!KnownStanding(bot.targetSlot) || KnownType(bot.targetSlot) != bot.targetType ||
                                                   KnownDown(bot.targetSlot));
   bot.planAge += 1;
   if (bot.planAge < kReplanFrames && !targetGone) return;

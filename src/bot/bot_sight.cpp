@@ -5,7 +5,6 @@
 
 #include "app/state/pools.h"
 #include "app/state/run_state.h"
-#include "bot/bot_knowledge.h"
 #include "bot/bot_state.h"
 #include "bot/cheap_math.h"
 #include "combat/enemy.h"
@@ -20,15 +19,9 @@ struct FrameView {
   double cameraX = 0.0;  // the camera as the screen shows it, whole pixels
   double cameraY = 0.0;
   const int* enemyActive = nullptr;
-  int standingStructures = 0;
 };
 
 FrameView view;
-
-bool IsStructureType(int type) {
-  return type == EnemyType::Hive || type == EnemyType::Spawner || type == EnemyType::KeyTower ||
-         type == EnemyType::Gate || type == EnemyType::Core;
-}
 
 bool TrooperOnScreen(int slot) {
   return view.enemyActive[slot] == 1 && enemies.type[slot] == EnemyType::Trooper && OnScreen(enemies.x[slot], enemies.y[slot]);
@@ -41,23 +34,12 @@ int EnemySlotsInUse() { return std::min(poolCounters[PoolKind::Enemy].highestUse
 void LookAtEnemies() {
   view.cameraX = std::trunc(run.cameraX);
   view.cameraY = std::trunc(run.cameraY);
-  const int* active = EnemyActive();
-  view.enemyActive = active;
-  int structures = 0;
-  const int end = EnemySlotsInUse();
-  for (int slot = 0; slot < end; ++slot) structures += active[slot] == 1 && IsStructureType(enemies.type[slot]);
-  view.standingStructures = structures;
+  view.enemyActive = EnemyActive();
 }
 
 bool OnScreen(double x, double y) {
   return std::fabs(x - view.cameraX) <= 336.0 && std::fabs(y - view.cameraY) <= 256.0;
 }
-
-int StandingStructures() {
-  return bot.profile == BotProfile::Human ? KnownStandingStructures() : view.standingStructures;
-}
-
-bool Alive(int slot) { return KnownStanding(slot); }
 
 int NearestThreat() {
   int nearest = -1;

@@ -1,5 +1,4 @@
-// What the bot sees of the enemies in a frame: the camera, the structures standing, and the
-// troopers on screen near her. It knows where the fixed objects stand as a player who has learnt
+// What the bot sees of the enemies in a frame: the camera and the troopers on screen near her. It knows where the fixed objects stand as a player who has learnt
 // the map, but sees troopers only while they are on screen.
 #pragma once
 
@@ -8,11 +7,6 @@ void LookAtEnemies();
 
 // Whether the point is on the screen the camera shows.
 bool OnScreen(double x, double y);
-
-// The structures standing and whether a slot's enemy is alive, as the bot knows them
-// (bot_knowledge.h).
-int StandingStructures();
-bool Alive(int slot);
 
 // The nearest trooper on screen within 190 pixels in a clear line of fire, or -1; of two
 // as near, the one in the lower slot.
