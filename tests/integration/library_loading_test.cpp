@@ -17,6 +17,7 @@
 
 #include "support/bmp_pixels.h"
 #include "support/run_game.h"
+#include "support/text_counts.h"
 
 namespace {
 
@@ -74,16 +75,6 @@ std::string WithoutDiskDriverNotice(const std::string& output) {
     start = end + 1;
   }
   return kept;
-}
-
-std::size_t CountLines(const std::string& text) {
-  return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
-}
-
-std::size_t CountOccurrences(const std::string& text, const std::string& part) {
-  std::size_t count = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
-  return count;
 }
 
 TEST(LibraryLoadingTest, TheProgramNeedsItsLibrariesAndEveryKindOfRunWorksWithThem) {
@@ -149,7 +140,7 @@ TEST(LibraryLoadingTest, TheProgramNeedsItsLibrariesAndEveryKindOfRunWorksWithTh
       EXPECT_EQ(said, "");
     } else {
       // One line for each face the title draws with.
-      EXPECT_GE(CountLines(said), 1u) << said;
+      EXPECT_GE(CountLines(said), 1) << said;
       EXPECT_EQ(CountLines(said), CountOccurrences(said, run.says)) << said;
     }
 

@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
 #include "support/temp_folder.h"
+#include "support/text_counts.h"
 
 namespace {
 
@@ -62,16 +63,6 @@ void WriteFile(const fs::path& path, const std::string& contents) {
 std::string ReadFile(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-std::size_t CountLines(const std::string& text) {
-  return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
-}
-
-std::size_t CountOccurrences(const std::string& text, const std::string& part) {
-  std::size_t count = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
-  return count;
 }
 
 class ArchiveTest : public ::testing::Test {
@@ -168,7 +159,7 @@ TEST_F(ArchiveTest, AWrongOrMissingKeyFailsWithOneMessagePerArchive) {
     EXPECT_FALSE(Read("Data03/music.wav", bytes));
     const std::string messages = testing::internal::GetCapturedStderr();
     EXPECT_EQ(bytes, (std::vector<unsigned char>{1, 2, 3})) << "a failed read leaves the buffer alone";
-    EXPECT_EQ(CountLines(messages), 2u) << messages;
+    EXPECT_EQ(CountLines(messages), 2) << messages;
     EXPECT_NE(messages.find("Data01.dat"), std::string::npos) << messages;
     EXPECT_NE(messages.find("Data03.dat"), std::string::npos) << messages;
     EXPECT_EQ(messages.find(kKey), std::string::npos) << messages;
@@ -241,7 +232,7 @@ TEST_F(ArchiveTest, DamagedArchivesFailWithOneMessageNamingThem) {
     const std::string messages = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(readA);
     EXPECT_FALSE(readAAgain);
-    EXPECT_EQ(CountLines(messages), 1u) << messages;
+    EXPECT_EQ(CountLines(messages), 1) << messages;
     EXPECT_NE(messages.find("Data01.dat"), std::string::npos) << messages;
     EXPECT_NE(messages.find(damaged.says), std::string::npos) << messages;
     EXPECT_TRUE(DataArchiveProblemReported("Data01/B.bmp"));
@@ -296,7 +287,7 @@ TEST_F(ArchiveTest, UnreadableArchivesAreMissingWithOneMessageEach) {
     EXPECT_TRUE(readFromFolder);
     EXPECT_EQ(saidForFolder, "") << "a folder never opens its archive";
     EXPECT_FALSE(readAny);
-    EXPECT_EQ(CountLines(messages), 2u) << messages;
+    EXPECT_EQ(CountLines(messages), 2) << messages;
     EXPECT_EQ(messages.rfind("fulgorama: Data01.dat: ", 0), 0u) << messages;
     EXPECT_NE(messages.find("\nfulgorama: Data03.dat: "), std::string::npos) << messages;
     EXPECT_EQ(CountLines(messages), CountOccurrences(messages, unreadable.says)) << messages;

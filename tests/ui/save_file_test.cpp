@@ -9,6 +9,7 @@
 #include "platform/new_files.h"
 #include "save_file_fixture.h"
 #include "support/file_size_limit.h"
+#include "support/text_counts.h"
 #include "ui/save_file.h"
 
 namespace {
@@ -26,8 +27,6 @@ class SavePlacesTest : public SaveFileTest {
     std::filesystem::create_directories(PathOf("home"));
     std::filesystem::permissions(PathOf("home"), std::filesystem::perms::all);
   }
-
-  int LinesOf(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
 
   SaveFilePlaces places_;
 };
@@ -73,7 +72,7 @@ TEST_F(SavePlacesTest, ADamagedFileIsOneMessageOnceAndTheDefaults) {
   CaptureStderr();
   LoadSavedButtons(places_);
   const std::string first = GetCapturedStderr();
-  EXPECT_EQ(LinesOf(first), 1) << first;
+  EXPECT_EQ(CountLines(first), 1) << first;
   EXPECT_NE(first.find(places_.dataFile), std::string::npos) << first;
   EXPECT_EQ(input.padButton[Button::Fire], 5);
   EXPECT_EQ(input.padButton[Button::Pause], 8);
@@ -101,7 +100,7 @@ TEST_F(SavePlacesTest, ADamagedFileIsOneMessageOnceAndTheDefaults) {
   WriteBytes(places_.dataFile, shortFile);
   CaptureStderr();
   LoadSavedButtons(places_);
-  EXPECT_EQ(LinesOf(GetCapturedStderr()), 1);
+  EXPECT_EQ(CountLines(GetCapturedStderr()), 1);
 }
 
 TEST_F(SavePlacesTest, AnUnreadableFileIsOneMessageAndTheDefaults) {
@@ -114,7 +113,7 @@ TEST_F(SavePlacesTest, AnUnreadableFileIsOneMessageAndTheDefaults) {
     LoadSavedButtons(places_);
     message = GetCapturedStderr();
   });
-  EXPECT_EQ(LinesOf(message), 1) << message;
+  EXPECT_EQ(CountLines(message), 1) << message;
   EXPECT_NE(message.find("cannot be read"), std::string::npos) << message;
   EXPECT_EQ(input.padButton[Button::Fire], 5);
 }
@@ -174,7 +173,7 @@ TEST_F(SavePlacesTest, ACopyThatCannotBeMadeIsOneMessageAndNoFile) {
     message = GetCapturedStderr();
   });
   EXPECT_FALSE(stored);
-  EXPECT_EQ(LinesOf(message), 1) << message;
+  EXPECT_EQ(CountLines(message), 1) << message;
   EXPECT_NE(message.find("last until the game ends"), std::string::npos) << message;
 }
 
@@ -223,7 +222,7 @@ TEST_F(SavePlacesTest, ALinkInPlaceOfTheSaveIsRefusedAndWhatItNamesLeftAlone) {
       save();
     }
     EXPECT_FALSE(stored);
-    EXPECT_EQ(LinesOf(message), 1) << message;
+    EXPECT_EQ(CountLines(message), 1) << message;
     EXPECT_NE(message.find(link + " is a symbolic link, left as it is"), std::string::npos) << message;
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_EQ(ReadBytes(PathOf("victim.dat")), victim);
@@ -344,7 +343,7 @@ TEST_F(SavePlacesTest, AFullDiskLeavesTheOldRecordWhole) {
   }
   const std::string message = GetCapturedStderr();
   EXPECT_FALSE(stored);
-  EXPECT_EQ(LinesOf(message), 1) << message;
+  EXPECT_EQ(CountLines(message), 1) << message;
   EXPECT_NE(message.find("could not be written: File too large; the new buttons last until the game ends"),
             std::string::npos)
       << message;
@@ -398,11 +397,11 @@ TEST_F(SavePlacesTest, AHugeSaveFileOrAPipeIsRefusedUnread) {
     } else {
       run();
     }
-    EXPECT_EQ(LinesOf(read), 1) << read;
+    EXPECT_EQ(CountLines(read), 1) << read;
     EXPECT_NE(read.find(entry.readLine), std::string::npos) << read;
     EXPECT_EQ(input.padButton[Button::Fire], 5);
     EXPECT_FALSE(stored);
-    EXPECT_EQ(LinesOf(written), 1) << written;
+    EXPECT_EQ(CountLines(written), 1) << written;
     EXPECT_NE(written.find(entry.writeLine), std::string::npos) << written;
     EXPECT_FALSE(std::filesystem::exists(places_.userFile)) << "a copy was made";
     if (std::string(entry.what) != "pipe") {

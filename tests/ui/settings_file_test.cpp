@@ -17,6 +17,7 @@
 #include "platform/platform.h"
 #include "support/environment_override.h"
 #include "support/temp_folder.h"
+#include "support/text_counts.h"
 #include "ui/settings.h"
 
 namespace {
@@ -29,8 +30,6 @@ std::string Read(const std::filesystem::path& path) {
   contents << file.rdbuf();
   return contents.str();
 }
-
-int LinesOf(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
 
 class SettingsFileTest : public ::testing::Test {
  protected:
@@ -130,7 +129,7 @@ TEST_F(SettingsFileTest, EachKindOfFileGivesItsSettingsAndAtMostOneLine) {
     if (entry.told == nullptr) {
       EXPECT_EQ(said, "");
     } else {
-      EXPECT_EQ(LinesOf(said), 1) << said;
+      EXPECT_EQ(CountLines(said), 1) << said;
       EXPECT_NE(said.find(path_.string()), std::string::npos) << said;
       EXPECT_NE(said.find(entry.told), std::string::npos) << said;
       if (!entry.mayWrite) { EXPECT_NE(said.find("changes last until the game ends"), std::string::npos) << said; }
@@ -209,7 +208,7 @@ TEST_F(SettingsFileTest, WithoutAFolderForThePlayerTheSettingsLastUntilTheGameEn
   bool saved = true;
   const std::string said = Save(&saved);
   EXPECT_FALSE(saved);
-  EXPECT_EQ(LinesOf(said), 1) << said;
+  EXPECT_EQ(CountLines(said), 1) << said;
   EXPECT_NE(said.find("XDG_CONFIG_HOME"), std::string::npos) << said;
   settings.musicVolume = 2;
   EXPECT_EQ(Save(), "") << "said once";
@@ -234,7 +233,7 @@ TEST_F(SettingsFileTest, AFailedWriteIsOneLineAndTheSettingsStay) {
   if (root) { ASSERT_EQ(seteuid(0), 0); }
   EXPECT_EQ(loaded, "") << "a missing file is no problem";
   EXPECT_FALSE(saved);
-  EXPECT_EQ(LinesOf(said), 1) << said;
+  EXPECT_EQ(CountLines(said), 1) << said;
   EXPECT_NE(said.find("cannot save the settings"), std::string::npos) << said;
   EXPECT_NE(said.find("until the game ends"), std::string::npos) << said;
   EXPECT_EQ(settings.musicVolume, 6);
@@ -245,7 +244,7 @@ TEST_F(SettingsFileTest, APathThroughAFileCannotBeReadAndIsNeverWritten) {
   std::ofstream(folder_.Path() / "not_a_folder") << "x";
   const std::filesystem::path path = folder_.Path() / "not_a_folder" / "settings.ini";
   const std::string said = Load(path, true);
-  EXPECT_EQ(LinesOf(said), 1) << said;
+  EXPECT_EQ(CountLines(said), 1) << said;
   EXPECT_NE(said.find("cannot be read"), std::string::npos) << said;
   settings.musicVolume = 6;
   bool saved = true;
