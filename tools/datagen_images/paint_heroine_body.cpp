@@ -15,6 +15,17 @@ void Skirt(cairo_t* cr, double top, double bottom, double topHalf, double bottom
   FillAndOutline(cr, c);
 }
 
+// Five pleat lines fanning from the waist down a skirt, a shade darker than the cloth.
+void Pleats(cairo_t* cr, double top, double bottom, double spread, double sway, Colour cloth) {
+  for (int i = -2; i <= 2; ++i) {
+    cairo_move_to(cr, 32 + i * 2.5, top);
+    cairo_line_to(cr, 32 + i * spread + sway, bottom);
+  }
+  SetColour(cr, Darker(cloth, 0.3));
+  cairo_set_line_width(cr, 0.8);
+  cairo_stroke(cr);
+}
+
 }  // namespace
 
 void Legs(cairo_t* cr, const HeroineStyle& s, const Pose& p, double hipY) {
@@ -50,13 +61,7 @@ void LowerBody(cairo_t* cr, const HeroineStyle& s, const Pose& p, double b) {
       break;
     case Outfit::SailorDress:
       Skirt(cr, 42 + b, 53 + b, 7, 11, sway, s.outfitColour);
-      for (int i = -2; i <= 2; ++i) {
-        cairo_move_to(cr, 32 + i * 2.5, 44 + b);
-        cairo_line_to(cr, 32 + i * 4.3 + sway, 53 + b);
-      }
-      SetColour(cr, Darker(s.outfitColour, 0.3));
-      cairo_set_line_width(cr, 0.8);
-      cairo_stroke(cr);
+      Pleats(cr, 44 + b, 53 + b, 4.3, sway, s.outfitColour);
       break;
     case Outfit::FlaredDress:
       Skirt(cr, 40 + b, 54 + b, 7, 13, sway, s.outfitColour);
@@ -96,13 +101,7 @@ void LowerBody(cairo_t* cr, const HeroineStyle& s, const Pose& p, double b) {
       break;
     case Outfit::HoodieSkirt:
       Skirt(cr, 43 + b, 51 + b, 7, 10.5, sway, s.trim);
-      for (int i = -2; i <= 2; ++i) {
-        cairo_move_to(cr, 32 + i * 2.5, 44 + b);
-        cairo_line_to(cr, 32 + i * 4 + sway, 51 + b);
-      }
-      SetColour(cr, Darker(s.trim, 0.3));
-      cairo_set_line_width(cr, 0.8);
-      cairo_stroke(cr);
+      Pleats(cr, 44 + b, 51 + b, 4, sway, s.trim);
       break;
   }
 }
